@@ -1,0 +1,31 @@
+#pragma once
+
+#include <corvanta/global.h>
+
+#include <QFont>
+#include <QString>
+
+namespace corvanta {
+
+// A font as the settings record stores it: face, size in points, weight (400 regular,
+// 700 bold), style flags and a character-set number (0 Western, 161 Greek, 177 Hebrew,
+// 204 Cyrillic, 222 Thai).
+struct FontSpec
+{
+    QString name;
+    double size = 8.25;
+    int weight = 400;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    int charset = 0;
+
+    friend bool operator==(const FontSpec &, const FontSpec &) = default;
+};
+
+// The QFont for a spec. The size is set in pixels at 96 dpi (8.25 pt is 11 px), so text
+// keeps the metrics the layout was measured with; the face goes through QFont's family
+// substitution and the script of the character set picks fallbacks for its glyphs.
+CORVANTA_EXPORT QFont toQFont(const FontSpec &spec);
+
+} // namespace corvanta

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <corvanta/global.h>
+
+#include <QColor>
+#include <QPalette>
+
+namespace corvanta {
+
+// A colour as 0x00BBGGRR (red in the low byte), or 0x800000nn for system colour nn of the
+// desktop, which is looked up in the palette each time it is drawn.
+using OleColor = quint32;
+
+constexpr OleColor rgbOleColor(int r, int g, int b)
+{
+    return OleColor(r & 0xFF) | OleColor(g & 0xFF) << 8 | OleColor(b & 0xFF) << 16;
+}
+
+constexpr bool isSystemColor(OleColor color) { return (color & 0xFF000000u) == 0x80000000u; }
+
+// Index 0 to 24 of the classic system colour table; larger indices are not valid colours.
+constexpr int systemColorCount = 25;
+
+// True for a fixed colour (high byte 0) and for a known system colour.
+constexpr bool isValidOleColor(OleColor color)
+{
+    return (color & 0xFF000000u) == 0 || (isSystemColor(color) && (color & 0x00FFFFFFu) < systemColorCount);
+}
+
+// System colours map onto palette roles: 5 window background is Base, 8 window text is Text,
+// 15 button face is Button, 16 button shadow is Dark, 18 button text is ButtonText, 19 inactive
+// title-bar text is the disabled window text, 20 3-D highlight is Light; the header of the
+// implementation lists the rest.
+CORVANTA_EXPORT QColor resolveOleColor(OleColor color, const QPalette &palette);
+
+} // namespace corvanta

@@ -1,0 +1,13 @@
+#include "corvantaplugin.h"
+
+namespace corvanta {
+
+QString CorvantaPlugin::className() const { return QStringLiteral("Corvantav1"); }
+
+Corvantav1 *CorvantaPlugin::createButton(const ButtonSettings &settings, QWidget *parent,
+                                         QString *error)
+{
+    return Corvantav1::create(settings, parent, error);
+}
+
+} // namespace corvanta

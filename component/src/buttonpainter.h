@@ -1,0 +1,40 @@
+#pragma once
+
+#include "buttonoptions.h"
+#include "buttonstate.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace corvanta {
+
+// Everything one paint of a button needs; the painters read nothing else.
+struct PaintContext
+{
+    const ButtonOptions *options = nullptr;
+    QRect rect;          // the whole button, widget coordinates
+    QRect mainRect;      // the part that raises clicked()
+    QRect dropDownRect;  // empty unless in drop-down mode
+    VisualState state = VisualState::Normal;
+    VisualState dropDownState = VisualState::Normal;
+    bool hasFocus = false;
+    bool toggled = false;
+    bool showMnemonic = false;
+    QString caption;     // as stored: '&' marks the mnemonic, "&&" is one ampersand
+    QFont font;
+    QPalette palette;
+    qreal devicePixelRatio = 1.0;
+};
+
+// Paints the whole button: face, border, picture, caption, drop-down part and focus.
+void paintButton(QPainter &painter, const PaintContext &context);
+
+// The region the button occupies: the whole rectangle, or for the shaped style the
+// picture's non-mask pixels. Used for hit testing and the widget mask.
+QRegion buttonShape(const PaintContext &context);
+
+} // namespace corvanta

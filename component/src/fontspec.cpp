@@ -1,0 +1,56 @@
+#include <corvanta/fontspec.h>
+
+#include <QFontDatabase>
+#include <QList>
+#include <QStringList>
+
+namespace corvanta {
+namespace {
+
+QFontDatabase::WritingSystem writingSystemOf(int charset)
+{
+    switch (charset) {
+    case 161: return QFontDatabase::Greek;
+    case 177: return QFontDatabase::Hebrew;
+    case 204: return QFontDatabase::Cyrillic;
+    case 222: return QFontDatabase::Thai;
+    default: return QFontDatabase::Latin;
+    }
+}
+
+} // namespace
+
+QFont toQFont(const FontSpec &spec)
+{
+    QFont font(spec.name);
+    // Points at 96 dpi, as the layout was measured: 8.25 pt is an 11 px em.
+    font.setPixelSize(qMax(1, qRound(spec.size * 96.0 / 72.0)));
+    font.setWeight(QFont::Weight(qBound(1, spec.weight, 1000)));
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikethrough);
+    // Bitmap-era faces have no hinting worth keeping at these sizes; full hinting keeps the
+    // outlines on whole pixels, as the original metrics assume.
+    font.setHintingPreference(QFont::PreferFullHinting);
+
+    const auto system = writingSystemOf(spec.charset);
+    if (system != QFontDatabase::Latin &&
+        !QFontDatabase::writingSystems(spec.name).contains(system)) {
+        // The face lacks the script: keep its metrics for Latin text and let a face that has
+        // the script supply the glyphs.
+        const auto families = QFontDatabase::families(system);
+        if (!families.isEmpty()) {
+            QStringList fallbacks{spec.name};
+            for (const QString &preferred :
+                 {QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Noto Sans"),
+                  QStringLiteral("DejaVu Sans")}) {
+                if (families.contains(preferred))
+                    fallbacks << preferred;
+            }
+            font.setFamilies(fallbacks);
+        }
+    }
+    return font;
+}
+
+} // namespace corvanta
