@@ -1,6 +1,6 @@
 #include "corvantav1_p.h"
 
-#include "tooltipcontroller.h"
+#include "tooltip/tooltipcontroller.h"
 
 #include <QEvent>
 #include <QGuiApplication>

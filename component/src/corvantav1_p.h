@@ -1,7 +1,7 @@
 #pragma once
 
 #include "buttonoptions.h"
-#include "buttonpainter.h"
+#include "paint/buttonpainter.h"
 
 #include <corvanta/corvantav1.h>
 

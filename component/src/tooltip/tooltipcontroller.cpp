@@ -1,6 +1,6 @@
 #include "tooltipcontroller.h"
 
-#include "buttonoptions.h"
+#include "../buttonoptions.h"
 
 #include <corvanta/corvantav1.h>
 

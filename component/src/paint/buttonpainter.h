@@ -1,7 +1,7 @@
 #pragma once
 
-#include "buttonoptions.h"
-#include "buttonstate.h"
+#include "../buttonoptions.h"
+#include "../buttonstate.h"
 
 #include <QFont>
 #include <QPalette>
