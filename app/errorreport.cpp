@@ -1,0 +1,22 @@
+#include "errorreport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace app {
+
+void showErrorReport(const QString &message)
+{
+    // Nothing of the window may go on reacting behind the report.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("corvanta-demo"),
+                    QStringLiteral("Run-time error"), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("errorReport"));
+    box.setInformativeText(message);
+    box.exec();
+    QCoreApplication::exit(1);
+}
+
+} // namespace app

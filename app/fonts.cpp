@@ -1,0 +1,42 @@
+#include "fonts.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace app {
+namespace {
+
+struct LayoutFace
+{
+    const char *family;
+    QStringList files;       // in fonts-wine's folder
+    QStringList substitutes; // when neither the system nor fonts-wine has the face
+};
+
+const QString wineFonts = QStringLiteral("/usr/share/wine/fonts/");
+
+} // namespace
+
+void installLayoutFonts()
+{
+    const LayoutFace faces[] = {
+        {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, {"DejaVu Sans", "Noto Sans"}},
+        {"MS Sans Serif", {"ms_sans_serif.ttf"}, {"Tahoma", "DejaVu Sans", "Noto Sans"}},
+        {"Fixedsys", {"fixedsys.ttf"}, {"DejaVu Sans Mono", "Noto Sans Mono"}},
+    };
+    for (const auto &face : faces) {
+        const QString family = QString::fromLatin1(face.family);
+        if (QFontDatabase::hasFamily(family))
+            continue;
+        for (const QString &file : face.files) {
+            if (QFile::exists(wineFonts + file))
+                QFontDatabase::addApplicationFont(wineFonts + file);
+        }
+        if (!QFontDatabase::hasFamily(family))
+            QFont::insertSubstitutions(family, face.substitutes);
+    }
+}
+
+} // namespace app

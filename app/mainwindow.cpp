@@ -1,0 +1,218 @@
+#include "mainwindow.h"
+
+#include "errorreport.h"
+#include "twips.h"
+
+#include <loadtexts.h>
+
+#include <gradientpainter.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <array>
+
+namespace app {
+namespace {
+
+// Panel number to panel, in the order showPanel writes their visibility.
+constexpr std::array<const char *, 6> panelsInOrder = {"fraMain",    "fraAppearance", "fraMode",
+                                                       "fraPicture", "fraToolTip",    "fraOther"};
+constexpr int quitPanel = 6;
+// Navigation menu entry to panel number: the ToolTip panel has no entry, "Quit" is 6.
+constexpr std::array<int, 6> panelOfNavItem = {0, 1, 2, 3, 5, quitPanel};
+
+QString boolText(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+
+int buttonLeft(const QWidget *b) { return toTwips(b->x()); }
+int buttonTop(const QWidget *b) { return toTwips(b->y()); }
+int buttonHeight(const QWidget *b) { return toTwips(b->height()); }
+
+QIcon iconOf(const corvanta::PictureAsset &asset)
+{
+    // One pixmap per size, the deepest image of that size.
+    std::map<int, QImage> bySize;
+    for (const QImage &image : asset.images()) {
+        QImage &slot = bySize[image.width()];
+        if (slot.isNull() || image.depth() >= slot.depth())
+            slot = image;
+    }
+    QIcon icon;
+    for (const auto &[size, image] : bySize)
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
+} // namespace
+
+MainWindow::MainWindow(corvanta::ButtonFactory &factory, host::AssetLibrary &assets,
+                       WriteObserver observer)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_observer(std::move(observer))
+{
+    const layout::WindowLayout &layout = layout::mainWindowLayout();
+    const auto &props = layout.window.props;
+    setObjectName(QString::fromLatin1(layout.window.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(props.caption.value_or(QString()));
+    m_backColor = props.backColor.value_or(0x8000000F);
+    setFixedSize(toPixels(props.clientWidth.value_or(0)), toPixels(props.clientHeight.value_or(0)));
+    if (props.icon)
+        setWindowIcon(iconOf(assets.picture(QString::fromLatin1(props.icon->name))));
+
+    m_controls = buildControls(this, layout, factory, assets);
+    connectHandlers();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectHandlers()
+{
+    // Each handler runs guarded: a failure inside it ends the program with the error report.
+    const auto &groups = m_controls.buttonGroups;
+    connect(groups.at(QStringLiteral("cmdNavigate")), &host::ButtonGroup::clicked, this,
+            [this](int index) { runGuarded([&] { navigateClick(index); }); });
+    connect(groups.at(QStringLiteral("cmdDropDown")), &host::ButtonGroup::dropDownClicked, this,
+            [this](int index) { runGuarded([&] { dropDownDemoClick(index); }); });
+    auto *next = m_controls.button(QStringLiteral("cmdNav_Next"));
+    connect(next, &corvanta::Corvantav1::clicked, this, [this] { runGuarded([&] { nextClick(); }); });
+    connect(next, &corvanta::Corvantav1::dropDownClicked, this,
+            [this] { runGuarded([&] { nextDropDownClick(); }); });
+    for (const auto &[index, action] : m_controls.menuItemGroups.at(QStringLiteral("MNav_"))) {
+        connect(action, &QAction::triggered, this,
+                [this, i = index] { runGuarded([&] { navMenuClick(i); }); });
+    }
+}
+
+void MainWindow::write(const QString &what)
+{
+    if (m_observer)
+        m_observer(what);
+}
+
+void MainWindow::paintGradients()
+{
+    struct Gradient
+    {
+        const char *panel;
+        double color1, color2;
+        int direction;
+    };
+    constexpr Gradient gradients[] = {{"picBox", 16777215, 14854529, 1},
+                                      {"fraToolTip", 16777215, 7617536, 1}};
+    for (const auto &g : gradients) {
+        const QString name = QString::fromLatin1(g.panel);
+        PanelWidget *panel = m_controls.panel(name);
+        if (!panel || !panel->surface())
+            throw Failure(QStringLiteral("%1 has no persistent image to paint into").arg(name));
+        paint::paintGradient(*panel->surface(), g.color1, g.color2, g.direction);
+        write(QStringLiteral("PaintGradient %1").arg(name));
+    }
+}
+
+void MainWindow::runLoadStep()
+{
+    paintGradients();
+    m_controls.button(QStringLiteral("cmdNavigate(0)"))->setValue(true);
+    write(QStringLiteral("cmdNavigate(0).Value = True"));
+    navigateClick(0);
+
+    m_controls.label(QStringLiteral("lblInfo"))->setCaption(layout::mainInfoFeatureList());
+    write(QStringLiteral("lblInfo.Caption"));
+    m_controls.label(QStringLiteral("lblOther"))->setCaption(layout::otherFeatureList());
+    write(QStringLiteral("lblOther.Caption"));
+    for (const auto &caption : layout::unicodeCaptions()) {
+        const QString name = QString::fromLatin1(caption.button);
+        m_controls.button(name)->setCaption(caption.caption);
+        write(name + QStringLiteral(".Caption"));
+    }
+}
+
+void MainWindow::showCentred()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    if (auto *first = m_controls.button(QStringLiteral("cmdNavigate(0)")))
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showPanel()
+{
+    const host::ButtonGroup *tabs = m_controls.buttonGroups.at(QStringLiteral("cmdNavigate"));
+    const int count = tabs->count();
+    for (int i = 0; i < count; ++i) {
+        tabs->member(i)->setValue(i == m_currentPanel);
+        write(QStringLiteral("cmdNavigate(%1).Value = %2").arg(i).arg(boolText(i == m_currentPanel)));
+    }
+    if (m_currentPanel >= 0 && m_currentPanel < int(panelsInOrder.size())) {
+        for (int i = 0; i < int(panelsInOrder.size()); ++i) {
+            const QString name = QString::fromLatin1(panelsInOrder[size_t(i)]);
+            m_controls.panel(name)->setVisible(i == m_currentPanel);
+            write(QStringLiteral("%1.Visible = %2").arg(name, boolText(i == m_currentPanel)));
+        }
+    } else if (m_currentPanel == quitPanel) {
+        // Closing defers the deletion: the handler that got here, and the button whose event
+        // it serves, are still on the stack.
+        write(QStringLiteral("frmMain.Close"));
+        close();
+    }
+}
+
+void MainWindow::navigateClick(int index)
+{
+    m_currentPanel = qint32(qint16(index));
+    showPanel();
+}
+
+void MainWindow::nextClick()
+{
+    m_currentPanel = m_currentPanel + 1;
+    showPanel();
+}
+
+void MainWindow::nextDropDownClick()
+{
+    QCoreApplication::processEvents();
+    const auto *next = m_controls.button(QStringLiteral("cmdNav_Next"));
+    if (!next)
+        return;
+    popupMenu(QStringLiteral("MNav"), buttonLeft(next), buttonTop(next) + buttonHeight(next));
+}
+
+void MainWindow::dropDownDemoClick(int index)
+{
+    const auto *button = m_controls.buttonGroups.at(QStringLiteral("cmdDropDown"))->member(index);
+    const auto *mode = m_controls.panel(QStringLiteral("fraMode"));
+    popupMenu(QStringLiteral("MTest"), buttonLeft(button) + toTwips(mode->x()),
+              buttonTop(button) + buttonHeight(button) + toTwips(mode->y()));
+}
+
+void MainWindow::navMenuClick(int index)
+{
+    m_currentPanel = panelOfNavItem.at(size_t(index));
+    showPanel();
+}
+
+void MainWindow::popupMenu(const QString &name, int xTwips, int yTwips)
+{
+    QMenu *menu = m_controls.menus.at(name);
+    const QPoint at = mapToGlobal(QPoint(toPixels(xTwips), toPixels(yTwips)));
+    write(QStringLiteral("PopupMenu %1 %2, %3").arg(name).arg(xTwips).arg(yTwips));
+    menu->exec(at);
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.fillRect(event->rect(), corvanta::resolveOleColor(m_backColor, palette()));
+}
+
+} // namespace app
