@@ -44,29 +44,30 @@ struct SettingDef
 };
 
 // The kind properties a control may set; an empty optional is a property the layout leaves
-// out. Which apply to which kind follows the window definition model.
+// out. Which apply to which kind follows the window definition model. Every member has a
+// default, so a designated initialiser names only the properties a control sets.
 struct Props
 {
-    std::optional<QString> caption;
-    std::optional<OleColor> backColor;
-    std::optional<OleColor> foreColor;
-    std::optional<FontSpec> font;
-    std::optional<Alignment> alignment;
-    std::optional<BackStyle> backStyle;
-    std::optional<bool> autoSize;
-    std::optional<AssetRef> picture;
-    std::optional<BorderStyle> borderStyle;
-    std::optional<Align> align;
-    std::optional<bool> persistentImage;
-    std::optional<QString> toolTipText;
+    std::optional<QString> caption = {};
+    std::optional<OleColor> backColor = {};
+    std::optional<OleColor> foreColor = {};
+    std::optional<FontSpec> font = {};
+    std::optional<Alignment> alignment = {};
+    std::optional<BackStyle> backStyle = {};
+    std::optional<bool> autoSize = {};
+    std::optional<AssetRef> picture = {};
+    std::optional<BorderStyle> borderStyle = {};
+    std::optional<Align> align = {};
+    std::optional<bool> persistentImage = {};
+    std::optional<QString> toolTipText = {};
     // Window only.
-    std::optional<AssetRef> icon;
-    std::optional<bool> maxButton;
-    std::optional<bool> minButton;
-    std::optional<bool> showInTaskbar;
-    std::optional<StartPosition> startPosition;
-    std::optional<Twips> clientWidth;
-    std::optional<Twips> clientHeight;
+    std::optional<AssetRef> icon = {};
+    std::optional<bool> maxButton = {};
+    std::optional<bool> minButton = {};
+    std::optional<bool> showInTaskbar = {};
+    std::optional<StartPosition> startPosition = {};
+    std::optional<Twips> clientWidth = {};
+    std::optional<Twips> clientHeight = {};
 };
 
 // One control of the window layout.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controldef.h"
+
+#include <vector>
+
+namespace layout {
+
+// The window itself, frmMain.
+ControlDef mainWindow();
+
+// Each returns its controls in creation order, every container before its children.
+std::vector<ControlDef> bannerControls(); // picBox, its labels, cmdNav_Next, the six tabs
+std::vector<ControlDef> toolTipPanel();
+std::vector<ControlDef> picturePanel();
+std::vector<ControlDef> modePanel();
+std::vector<ControlDef> appearancePanel();
+std::vector<ControlDef> otherPanel();
+std::vector<ControlDef> mainPanel();
+std::vector<ControlDef> menus(); // MTest and MNav, each followed by its entries
+
+} // namespace layout
