@@ -22,7 +22,9 @@ const QString wineFonts = QStringLiteral("/usr/share/wine/fonts/");
 void installLayoutFonts()
 {
     const LayoutFace faces[] = {
-        {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, {"DejaVu Sans", "Noto Sans"}},
+        // fonts-wine's bold Tahoma is a wide face of regular stroke; the regular face with
+        // the rasteriser's emboldening looks far more like the real bold.
+        {"Tahoma", {"tahoma.ttf"}, {"DejaVu Sans", "Noto Sans"}},
         {"MS Sans Serif", {"ms_sans_serif.ttf"}, {"Tahoma", "DejaVu Sans", "Noto Sans"}},
         {"Fixedsys", {"fixedsys.ttf"}, {"DejaVu Sans Mono", "Noto Sans Mono"}},
     };
