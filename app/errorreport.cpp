@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <utility>
+
 namespace app {
 
 void showErrorReport(const QString &message)
@@ -16,7 +18,19 @@ void showErrorReport(const QString &message)
     box.setObjectName(QStringLiteral("errorReport"));
     box.setInformativeText(message);
     box.exec();
-    QCoreApplication::exit(1);
+}
+
+namespace {
+void exitEventLoop() { QCoreApplication::exit(1); }
+ProgramEnd programEnd = exitEventLoop;
+} // namespace
+
+ProgramEnd setProgramEnd(ProgramEnd end) { return std::exchange(programEnd, end); }
+
+void reportFailure(const QString &message)
+{
+    showErrorReport(message);
+    programEnd();
 }
 
 } // namespace app

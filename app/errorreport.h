@@ -14,8 +14,16 @@ public:
     explicit Failure(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
-// The error report: a message box naming the error. The program then ends with status 1.
+// The error report: a message box naming the error.
 void showErrorReport(const QString &message);
+
+// What follows a report from a running program: by default the event loop ends with status 1.
+// Tests replace it to stay alive; the previous action is returned.
+using ProgramEnd = void (*)();
+ProgramEnd setProgramEnd(ProgramEnd end);
+
+// The error report, then the end of the program.
+void reportFailure(const QString &message);
 
 // Runs a handler; a failure inside it goes to the error report and ends the program.
 template <typename Handler> void runGuarded(Handler &&handler)
@@ -23,7 +31,7 @@ template <typename Handler> void runGuarded(Handler &&handler)
     try {
         handler();
     } catch (const std::exception &e) {
-        showErrorReport(QString::fromStdString(e.what()));
+        reportFailure(QString::fromStdString(e.what()));
     }
 }
 

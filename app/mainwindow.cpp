@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <array>
 
@@ -136,8 +137,12 @@ void MainWindow::runLoadStep()
 void MainWindow::showCentred()
 {
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
+        // A window's position is that of its frame; the platform knows the frame's margins
+        // once the native window exists, before it is mapped.
+        winId();
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QSize outer = size().grownBy(frame);
+        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
     }
     show();
     if (auto *first = m_controls.button(QStringLiteral("cmdNavigate(0)")))
