@@ -2,27 +2,52 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
+#include <QTimer>
+
+#include <memory>
 
 namespace corvanta {
 
 class Corvantav1;
+class TooltipWindow;
+struct TooltipAnchor;
 
-// Shows and hides the tooltip of one button in the style its options give.
+// Shows and hides the tooltip of one button in the style its options give. One tooltip
+// shows at a time across all buttons. It hides on the button's leave, press, Escape, after
+// its display time, and when the button hides or is destroyed.
 class TooltipController : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit TooltipController(Corvantav1 *button);
     ~TooltipController() override;
 
+    // A pointer resting at globalPos: shown below the cursor, the balloon's stem at the spot.
     void show(const QPoint &globalPos);
+    // Focus that came by Tab: shown under the button.
     void showForKeyboardFocus();
     void hide();
     bool isVisible() const;
+    // The button's tooltip text changed: its accessible description and a shown tooltip follow.
     void textChanged();
 
+    // The window of the tooltip on screen, if it is this button's.
+    TooltipWindow *window() const { return m_window.get(); }
+
+    // Tests shorten the display time; 0 restores the time the text asks for.
+    static void setDisplayTimeForTesting(int msec);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void open(const TooltipAnchor &anchor, bool fromPointer);
+
     Corvantav1 *m_button;
+    std::unique_ptr<TooltipWindow> m_window;
+    QTimer m_expiry;
+    bool m_fromPointer = false;
 };
 
 } // namespace corvanta
