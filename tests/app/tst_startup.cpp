@@ -1,5 +1,6 @@
 #include "demofixture.h"
 
+#include <buttonoptions.h>
 #include <errorreport.h>
 #include <gradientpainter.h>
 #include <loadtexts.h>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void gradientsArePaintedIntoPersistentImages_data();
     void gradientsArePaintedIntoPersistentImages();
     void stripBelowPanelsShowsWindowColour();
+    void sharedPicturesAreOneObject();
     void missingComponentIsReported();
     void refusedButtonFailsCreation();
     void failureInHandlerGoesToErrorReport();
@@ -136,6 +138,21 @@ void StartupTest::stripBelowPanelsShowsWindowColour()
     const QImage shot = demo.window->grab().toImage();
     for (int y : {384, 385})
         QCOMPARE(QColor(shot.pixel(10, y)), QColor(124, 165, 192));
+}
+
+void StartupTest::sharedPicturesAreOneObject()
+{
+    Demo demo;
+    // GlobeIcon serves a picture and two drop-down pictures; FolderStarIcon two pictures and a
+    // disabled picture.
+    const auto &globe = demo.button("MyButton1(9)")->options().pictures.normal;
+    QCOMPARE(globe.name(), QStringLiteral("GlobeIcon"));
+    QVERIFY(globe.isSameAs(demo.button("cmdDropDown(3)")->options().dropDownPicture));
+    QVERIFY(globe.isSameAs(demo.button("cmdUnicode_Hebrew")->options().dropDownPicture));
+    const auto &star = demo.button("MyButton1(8)")->options().pictures.normal;
+    QVERIFY(star.isSameAs(demo.button("MyButton1(11)")->options().pictures.normal));
+    QVERIFY(star.isSameAs(demo.button("MyButton1(7)")->options().pictures.disabled));
+    QVERIFY(!star.isSameAs(globe));
 }
 
 void StartupTest::missingComponentIsReported()
