@@ -27,8 +27,7 @@ int intOf(const SettingValue &v)
 }
 
 template <typename Enum>
-SettingRule enumRule(const char *name, Range range, Enum ButtonOptions::*field,
-                     int offset = 0)
+SettingRule enumRule(const char *name, Range range, Enum ButtonOptions::*field, int offset = 0)
 {
     return {name, SettingKind::Int32, [=](ButtonOptions &o, const SettingValue &v) {
                 const int i = intOf(v);
@@ -39,39 +38,24 @@ SettingRule enumRule(const char *name, Range range, Enum ButtonOptions::*field,
             }};
 }
 
-SettingRule colorRule(const char *name, std::optional<OleColor> StateColors::*slot,
-                      StateColors ButtonOptions::*colors)
+// field returns a reference to where the colour goes: a plain or an optional OleColor.
+template <typename Field> SettingRule colorRule(const char *name, Field field)
 {
     return {name, SettingKind::Int32, [=](ButtonOptions &o, const SettingValue &v) {
                 const auto c = OleColor(std::get<qint32>(v));
                 if (!isValidOleColor(c))
                     return false;
-                (o.*colors).*slot = c;
+                field(o) = c;
                 return true;
             }};
 }
 
-SettingRule optionalColorRule(const char *name, std::optional<OleColor> ButtonOptions::*field)
-{
-    return {name, SettingKind::Int32, [=](ButtonOptions &o, const SettingValue &v) {
-                const auto c = OleColor(std::get<qint32>(v));
-                if (!isValidOleColor(c))
-                    return false;
-                o.*field = c;
-                return true;
-            }};
-}
-
-SettingRule plainColorRule(const char *name, OleColor ButtonOptions::*field)
-{
-    return {name, SettingKind::Int32, [=](ButtonOptions &o, const SettingValue &v) {
-                const auto c = OleColor(std::get<qint32>(v));
-                if (!isValidOleColor(c))
-                    return false;
-                o.*field = c;
-                return true;
-            }};
-}
+// Where a colour rule writes: CORVANTA_FIELD(backColors.over).
+#define CORVANTA_FIELD(member)                                                                     \
+    [](ButtonOptions & o) -> auto &                                                                \
+    {                                                                                              \
+        return o.member;                                                                           \
+    }
 
 SettingRule stateSetRule(const char *name, StateSet ButtonOptions::*field)
 {
@@ -125,23 +109,30 @@ SettingRule extentRule(const char *name, bool width)
             }};
 }
 
-bool isValidStyle(int v) { return v == 0 || v == 1 || v == 2 || v == 4 || v == 5; }
+bool isValidStyle(int v)
+{
+    return v == 0 || v == 1 || v == 2 || v == 4 || v == 5;
+}
 
 Style styleOf(int v)
 {
     switch (v) {
-    case 0: return Style::Standard3D;
-    case 1: return Style::Flat;
-    case 2: return Style::Shaped;
-    case 4: return Style::Explorer;
-    default: return Style::Office2003;
+    case 0:
+        return Style::Standard3D;
+    case 1:
+        return Style::Flat;
+    case 2:
+        return Style::Shaped;
+    case 4:
+        return Style::Explorer;
+    default:
+        return Style::Office2003;
     }
 }
 
 const std::vector<SettingRule> &rules()
 {
     using O = ButtonOptions;
-    using C = StateColors;
     using P = StatePictures;
     static const std::vector<SettingRule> table = {
         extentRule("_extentx", true),
@@ -160,7 +151,7 @@ const std::vector<SettingRule> &rules()
              o.font = f;
              return true;
          }},
-        plainColorRule("transparentcolor", &O::transparentColor),
+        colorRule("transparentcolor", CORVANTA_FIELD(transparentColor)),
         {"appearance", SettingKind::Int32,
          [](O &o, const SettingValue &v) {
              if (!isValidStyle(intOf(v)))
@@ -170,20 +161,20 @@ const std::vector<SettingRule> &rules()
          }},
         enumRule("appearancethemes", {0, 4}, &O::theme),
         enumRule("appearancemode", {0, 2}, &O::mode),
-        colorRule("backcolor", &C::normal, &O::backColors),
-        colorRule("backcolorover", &C::over, &O::backColors),
-        colorRule("backcolordown", &C::down, &O::backColors),
-        colorRule("backcolorfocus", &C::focus, &O::backColors),
-        colorRule("backcolordisabled", &C::disabled, &O::backColors),
-        colorRule("forecolor", &C::normal, &O::foreColors),
-        colorRule("forecolorover", &C::over, &O::foreColors),
-        colorRule("forecolordown", &C::down, &O::foreColors),
-        colorRule("forecolorfocus", &C::focus, &O::foreColors),
-        colorRule("forecolordisabled", &C::disabled, &O::foreColors),
-        optionalColorRule("bordercolor", &O::borderColor),
+        colorRule("backcolor", CORVANTA_FIELD(backColors.normal)),
+        colorRule("backcolorover", CORVANTA_FIELD(backColors.over)),
+        colorRule("backcolordown", CORVANTA_FIELD(backColors.down)),
+        colorRule("backcolorfocus", CORVANTA_FIELD(backColors.focus)),
+        colorRule("backcolordisabled", CORVANTA_FIELD(backColors.disabled)),
+        colorRule("forecolor", CORVANTA_FIELD(foreColors.normal)),
+        colorRule("forecolorover", CORVANTA_FIELD(foreColors.over)),
+        colorRule("forecolordown", CORVANTA_FIELD(foreColors.down)),
+        colorRule("forecolorfocus", CORVANTA_FIELD(foreColors.focus)),
+        colorRule("forecolordisabled", CORVANTA_FIELD(foreColors.disabled)),
+        colorRule("bordercolor", CORVANTA_FIELD(borderColor)),
         intRule("borderwidth", SettingKind::Int16, {0, 8}, &O::borderWidth),
         stateSetRule("borderdrawevent", &O::borderStates),
-        plainColorRule("maskcolor", &O::maskColor),
+        colorRule("maskcolor", CORVANTA_FIELD(maskColor)),
         enumRule("captionposition", {0, 8}, &O::captionPosition),
         enumRule("captionalignment", {0, 8}, &O::captionAlignment),
         enumRule("captioneffect", {0, 2}, &O::captionEffect, 1),
@@ -220,11 +211,13 @@ const std::vector<SettingRule> &rules()
              return true;
          }},
         enumRule("tooltipicon", {0, 3}, &O::tooltipIcon),
-        optionalColorRule("tooltipbackcolor", &O::tooltipBackColor),
-        optionalColorRule("tooltipforecolor", &O::tooltipForeColor),
+        colorRule("tooltipbackcolor", CORVANTA_FIELD(tooltipBackColor)),
+        colorRule("tooltipforecolor", CORVANTA_FIELD(tooltipForeColor)),
     };
     return table;
 }
+
+#undef CORVANTA_FIELD
 
 const SettingRule *ruleFor(QStringView name)
 {
@@ -242,13 +235,19 @@ QString describe(const SettingValue &value)
         const auto i = std::get<qint32>(value);
         return QStringLiteral("%1 (0x%2)").arg(i).arg(quint32(i), 8, 16, QLatin1Char('0'));
     }
-    case SettingKind::Int16: return QString::number(std::get<qint16>(value));
-    case SettingKind::Bool: return std::get<bool>(value) ? QStringLiteral("True") : QStringLiteral("False");
-    case SettingKind::String: return QLatin1Char('"') + std::get<QString>(value) + QLatin1Char('"');
+    case SettingKind::Int16:
+        return QString::number(std::get<qint16>(value));
+    case SettingKind::Bool:
+        return std::get<bool>(value) ? QStringLiteral("True") : QStringLiteral("False");
+    case SettingKind::String:
+        return QLatin1Char('"') + std::get<QString>(value) + QLatin1Char('"');
     case SettingKind::Font: {
         const auto &f = std::get<FontSpec>(value);
         return QStringLiteral("\"%1\" %2 pt, weight %3, character set %4")
-            .arg(f.name).arg(f.size).arg(f.weight).arg(f.charset);
+            .arg(f.name)
+            .arg(f.size)
+            .arg(f.weight)
+            .arg(f.charset);
     }
     case SettingKind::Picture: {
         const auto &p = std::get<PictureAsset>(value);
@@ -263,7 +262,8 @@ QString describe(const SettingValue &value)
 std::optional<ButtonOptions> parseButtonOptions(const ButtonSettings &settings, QString *error)
 {
     ButtonOptions options;
-    if (auto caption = settings.find(u"caption"); caption && kindOf(*caption) == SettingKind::String)
+    if (auto caption = settings.find(u"caption");
+        caption && kindOf(*caption) == SettingKind::String)
         options.caption = std::get<QString>(*caption);
 
     auto fail = [&](const QString &why) -> std::optional<ButtonOptions> {
