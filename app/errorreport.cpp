@@ -21,11 +21,17 @@ void showErrorReport(const QString &message)
 }
 
 namespace {
-void exitEventLoop() { QCoreApplication::exit(1); }
+void exitEventLoop()
+{
+    QCoreApplication::exit(1);
+}
 ProgramEnd programEnd = exitEventLoop;
 } // namespace
 
-ProgramEnd setProgramEnd(ProgramEnd end) { return std::exchange(programEnd, end); }
+ProgramEnd setProgramEnd(ProgramEnd end)
+{
+    return std::exchange(programEnd, end);
+}
 
 void reportFailure(const QString &message)
 {

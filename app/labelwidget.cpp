@@ -46,7 +46,8 @@ LabelWidget::LabelWidget(const layout::ControlDef &def, QWidget *parent)
     : QWidget(parent), m_caption(def.props.caption.value_or(QString())),
       m_foreColor(def.props.foreColor.value_or(buttonText)),
       m_backColor(def.props.backColor.value_or(buttonFace)),
-      m_opaque(def.props.backStyle.value_or(layout::BackStyle::Opaque) == layout::BackStyle::Opaque),
+      m_opaque(def.props.backStyle.value_or(layout::BackStyle::Opaque) ==
+               layout::BackStyle::Opaque),
       m_centred(def.props.alignment.value_or(layout::Alignment::Left) == layout::Alignment::Centre),
       m_autoSize(def.props.autoSize.value_or(false))
 {

@@ -27,11 +27,23 @@ constexpr int quitPanel = 6;
 // Navigation menu entry to panel number: the ToolTip panel has no entry, "Quit" is 6.
 constexpr std::array<int, 6> panelOfNavItem = {0, 1, 2, 3, 5, quitPanel};
 
-QString boolText(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+QString boolText(bool v)
+{
+    return v ? QStringLiteral("True") : QStringLiteral("False");
+}
 
-int buttonLeft(const QWidget *b) { return toTwips(b->x()); }
-int buttonTop(const QWidget *b) { return toTwips(b->y()); }
-int buttonHeight(const QWidget *b) { return toTwips(b->height()); }
+int buttonLeft(const QWidget *b)
+{
+    return toTwips(b->x());
+}
+int buttonTop(const QWidget *b)
+{
+    return toTwips(b->y());
+}
+int buttonHeight(const QWidget *b)
+{
+    return toTwips(b->height());
+}
 
 QIcon iconOf(const corvanta::PictureAsset &asset)
 {
@@ -81,7 +93,8 @@ void MainWindow::connectHandlers()
     connect(groups.at(QStringLiteral("cmdDropDown")), &host::ButtonGroup::dropDownClicked, this,
             [this](int index) { runGuarded([&] { dropDownDemoClick(index); }); });
     auto *next = m_controls.button(QStringLiteral("cmdNav_Next"));
-    connect(next, &corvanta::Corvantav1::clicked, this, [this] { runGuarded([&] { nextClick(); }); });
+    connect(next, &corvanta::Corvantav1::clicked, this,
+            [this] { runGuarded([&] { nextClick(); }); });
     connect(next, &corvanta::Corvantav1::dropDownClicked, this,
             [this] { runGuarded([&] { nextDropDownClick(); }); });
     for (const auto &[index, action] : m_controls.menuItemGroups.at(QStringLiteral("MNav_"))) {
@@ -155,7 +168,8 @@ void MainWindow::showPanel()
     const int count = tabs->count();
     for (int i = 0; i < count; ++i) {
         tabs->member(i)->setValue(i == m_currentPanel);
-        write(QStringLiteral("cmdNavigate(%1).Value = %2").arg(i).arg(boolText(i == m_currentPanel)));
+        write(
+            QStringLiteral("cmdNavigate(%1).Value = %2").arg(i).arg(boolText(i == m_currentPanel)));
     }
     if (m_currentPanel >= 0 && m_currentPanel < int(panelsInOrder.size())) {
         for (int i = 0; i < int(panelsInOrder.size()); ++i) {

@@ -25,9 +25,15 @@ PanelWidget::PanelWidget(const layout::ControlDef &def, const QImage &picture, Q
     }
 }
 
-paint::TwipsSurface *PanelWidget::surface() { return m_image ? &*m_image : nullptr; }
+paint::TwipsSurface *PanelWidget::surface()
+{
+    return m_image ? &*m_image : nullptr;
+}
 
-const QImage *PanelWidget::persistentImage() const { return m_image ? &m_image->image() : nullptr; }
+const QImage *PanelWidget::persistentImage() const
+{
+    return m_image ? &m_image->image() : nullptr;
+}
 
 void PanelWidget::paintEvent(QPaintEvent *event)
 {

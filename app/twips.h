@@ -8,8 +8,14 @@ namespace app {
 // The layout is in twips; the window is laid out at 96 dpi logical pixels, 15 twips each.
 constexpr int twipsPerPixel = 15;
 
-constexpr int toPixels(int twips) { return twips / twipsPerPixel; }
-constexpr int toTwips(int pixels) { return pixels * twipsPerPixel; }
+constexpr int toPixels(int twips)
+{
+    return twips / twipsPerPixel;
+}
+constexpr int toTwips(int pixels)
+{
+    return pixels * twipsPerPixel;
+}
 
 constexpr QRect toPixels(int left, int top, int width, int height)
 {

@@ -29,8 +29,9 @@ corvanta::Corvantav1 *createButton(const layout::ControlDef &def, QWidget *conta
     QString error;
     auto *button = factory.createButton(host::buttonSettings(def, assets), container, &error);
     if (!button)
-        throw Failure(error.isEmpty() ? QStringLiteral("%1 could not be created").arg(layout::displayName(def))
-                                      : error);
+        throw Failure(error.isEmpty()
+                          ? QStringLiteral("%1 could not be created").arg(layout::displayName(def))
+                          : error);
     button->setObjectName(layout::displayName(def));
     button->setGeometry(toPixels(def.left, def.top, def.width, def.height));
     button->setToolTipText(def.props.toolTipText.value_or(QString()));
@@ -55,9 +56,18 @@ void stack(const std::vector<std::pair<const layout::ControlDef *, QWidget *>> &
 
 } // namespace
 
-corvanta::Corvantav1 *BuiltControls::button(const QString &name) const { return lookup(buttons, name); }
-PanelWidget *BuiltControls::panel(const QString &name) const { return lookup(panels, name); }
-LabelWidget *BuiltControls::label(const QString &name) const { return lookup(labels, name); }
+corvanta::Corvantav1 *BuiltControls::button(const QString &name) const
+{
+    return lookup(buttons, name);
+}
+PanelWidget *BuiltControls::panel(const QString &name) const
+{
+    return lookup(panels, name);
+}
+LabelWidget *BuiltControls::label(const QString &name) const
+{
+    return lookup(labels, name);
+}
 
 BuiltControls buildControls(QWidget *window, const layout::WindowLayout &layout,
                             corvanta::ButtonFactory &factory, host::AssetLibrary &assets)
@@ -69,9 +79,11 @@ BuiltControls buildControls(QWidget *window, const layout::WindowLayout &layout,
 
     for (const auto &def : layout.controls) {
         const QString name = layout::displayName(def);
-        const QString containerName = QString::fromLatin1(def.container ? def.container : layout.window.name);
+        const QString containerName =
+            QString::fromLatin1(def.container ? def.container : layout.window.name);
         built.defs[name] = &def;
-        QWidget *container = containerName == windowName ? window : lookup(built.panels, containerName);
+        QWidget *container =
+            containerName == windowName ? window : lookup(built.panels, containerName);
         switch (def.kind) {
         case layout::ControlKind::Panel: {
             auto *panel = new PanelWidget(def, panelPicture(def, assets), container);
@@ -109,7 +121,8 @@ BuiltControls buildControls(QWidget *window, const layout::WindowLayout &layout,
             } else {
                 QMenu *menu = lookup(built.menus, containerName);
                 // Entries carry no access keys: an '&' in a caption is a plain character.
-                QAction *action = menu->addAction(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+                QAction *action = menu->addAction(
+                    QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
                 action->setObjectName(name);
                 action->setVisible(def.visible);
                 built.menuItems[name] = action;
@@ -118,7 +131,8 @@ BuiltControls buildControls(QWidget *window, const layout::WindowLayout &layout,
             }
             break;
         }
-        case layout::ControlKind::Window: break;
+        case layout::ControlKind::Window:
+            break;
         }
     }
 

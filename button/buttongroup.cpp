@@ -2,7 +2,9 @@
 
 namespace host {
 
-ButtonGroup::ButtonGroup(QString name, QObject *parent) : QObject(parent), m_name(std::move(name)) {}
+ButtonGroup::ButtonGroup(QString name, QObject *parent) : QObject(parent), m_name(std::move(name))
+{
+}
 
 void ButtonGroup::add(int index, corvanta::Corvantav1 *button)
 {

@@ -30,9 +30,10 @@ corvanta::ButtonFactory *ComponentLoader::load(const QString &folder, QString *e
         problems << loader->errorString();
     }
     if (error) {
-        *error = QStringLiteral("The component \"%1\" could not be created: no plugin offering it "
-                                "could be loaded from %2.")
-                     .arg(QLatin1String(CorvantaButtonFactory_iid), QDir::toNativeSeparators(folder));
+        *error =
+            QStringLiteral("The component \"%1\" could not be created: no plugin offering it "
+                           "could be loaded from %2.")
+                .arg(QLatin1String(CorvantaButtonFactory_iid), QDir::toNativeSeparators(folder));
         if (!problems.isEmpty())
             *error += QLatin1Char(' ') + problems.join(QLatin1Char(' '));
     }

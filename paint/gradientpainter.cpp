@@ -27,7 +27,10 @@ Channels split(double c)
             int(qint64(std::floor(c / 65536)) & 0xFF)};
 }
 
-double stepOf(int from, int to, double extent) { return (to < from ? -1 : 1) * std::abs(from - to) / extent; }
+double stepOf(int from, int to, double extent)
+{
+    return (to < from ? -1 : 1) * std::abs(from - to) / extent;
+}
 
 } // namespace
 
@@ -38,7 +41,8 @@ std::vector<corvanta::OleColor> gradientLineColors(double color1, double color2,
     const double sR = stepOf(c1.red, c2.red, extent);
     const double sG = stepOf(c1.green, c2.green, extent);
     // The blue step is held in single precision, unlike red and green.
-    const float sB = float(std::abs(c1.blue - c2.blue) / extent) * (c2.blue < c1.blue ? -1.0f : 1.0f);
+    const float sB =
+        float(std::abs(c1.blue - c2.blue) / extent) * (c2.blue < c1.blue ? -1.0f : 1.0f);
 
     const auto last = qint64(roundHalfEven(extent));
     std::vector<corvanta::OleColor> colors;

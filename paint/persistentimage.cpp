@@ -17,9 +17,15 @@ PersistentImage::PersistentImage(QSize logicalSize, qreal devicePixelRatio,
     m_image.fill(background);
 }
 
-int PersistentImage::scaleWidth() const { return m_logicalSize.width() * twipsPerPixel; }
+int PersistentImage::scaleWidth() const
+{
+    return m_logicalSize.width() * twipsPerPixel;
+}
 
-int PersistentImage::scaleHeight() const { return m_logicalSize.height() * twipsPerPixel; }
+int PersistentImage::scaleHeight() const
+{
+    return m_logicalSize.height() * twipsPerPixel;
+}
 
 int PersistentImage::toDevice(int twips) const
 {
@@ -35,8 +41,10 @@ void PersistentImage::line(QPoint from, QPoint to, corvanta::OleColor color)
         // The far end is not drawn, as with any line, so (0, y) to (width, y) covers the row.
         const bool horizontal = from.y() == to.y();
         const int fixed = toDevice(horizontal ? from.y() : from.x());
-        const int a = toDevice(horizontal ? std::min(from.x(), to.x()) : std::min(from.y(), to.y()));
-        const int b = toDevice(horizontal ? std::max(from.x(), to.x()) : std::max(from.y(), to.y()));
+        const int a =
+            toDevice(horizontal ? std::min(from.x(), to.x()) : std::min(from.y(), to.y()));
+        const int b =
+            toDevice(horizontal ? std::max(from.x(), to.x()) : std::max(from.y(), to.y()));
         const int limit = horizontal ? m_image.width() : m_image.height();
         const int across = horizontal ? m_image.height() : m_image.width();
         if (fixed < 0 || fixed >= across)

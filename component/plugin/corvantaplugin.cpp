@@ -2,7 +2,10 @@
 
 namespace corvanta {
 
-QString CorvantaPlugin::className() const { return QStringLiteral("Corvantav1"); }
+QString CorvantaPlugin::className() const
+{
+    return QStringLiteral("Corvantav1");
+}
 
 Corvantav1 *CorvantaPlugin::createButton(const ButtonSettings &settings, QWidget *parent,
                                          QString *error)

@@ -10,24 +10,89 @@
 
 namespace corvanta {
 
-enum class Style { Themed, Standard3D, Flat, Shaped, Explorer, Office2003 };
-enum class Theme { Detect, Own, Olive, Silver, Royal };
-enum class ButtonMode { Push, Toggle, DropDown };
-enum class CaptionEffect { None, Shadow, Engraved, Embossed };
-enum class PictureEffect { None, Grey, Lighter, Darker };
-enum class DepthMode { CaptionAndPicture, CaptionOnly, PictureOnly };
-enum class TooltipStyle { Standard, Balloon, Rectangular };
-enum class TooltipIcon { None, Information, Warning, Error };
+enum class Style
+{
+    Themed,
+    Standard3D,
+    Flat,
+    Shaped,
+    Explorer,
+    Office2003
+};
+enum class Theme
+{
+    Detect,
+    Own,
+    Olive,
+    Silver,
+    Royal
+};
+enum class ButtonMode
+{
+    Push,
+    Toggle,
+    DropDown
+};
+enum class CaptionEffect
+{
+    None,
+    Shadow,
+    Engraved,
+    Embossed
+};
+enum class PictureEffect
+{
+    None,
+    Grey,
+    Lighter,
+    Darker
+};
+enum class DepthMode
+{
+    CaptionAndPicture,
+    CaptionOnly,
+    PictureOnly
+};
+enum class TooltipStyle
+{
+    Standard,
+    Balloon,
+    Rectangular
+};
+enum class TooltipIcon
+{
+    None,
+    Information,
+    Warning,
+    Error
+};
 
 // A cell of the 3 x 3 placement grid, 0 top-left to 8 bottom-right, row by row.
-enum class GridCell { TopLeft, TopCentre, TopRight, MiddleLeft, Centre, MiddleRight,
-                      BottomLeft, BottomCentre, BottomRight };
+enum class GridCell
+{
+    TopLeft,
+    TopCentre,
+    TopRight,
+    MiddleLeft,
+    Centre,
+    MiddleRight,
+    BottomLeft,
+    BottomCentre,
+    BottomRight
+};
 
 // States named by the *event settings: the stored sum of Down 1, Over 2, Focus 4; a stored 0
 // means every state, which is kept as all three bits plus Normal.
 struct StateSet
 {
-    enum : quint8 { Down = 1, Over = 2, Focus = 4, Normal = 8, All = 15 };
+    enum : quint8
+    {
+        Down = 1,
+        Over = 2,
+        Focus = 4,
+        Normal = 8,
+        All = 15
+    };
     quint8 bits = All;
 
     static StateSet fromStored(int stored) { return {quint8(stored == 0 ? All : stored)}; }

@@ -4,17 +4,26 @@
 
 namespace corvanta {
 
-SettingKind kindOf(const SettingValue &value) { return SettingKind(value.index()); }
+SettingKind kindOf(const SettingValue &value)
+{
+    return SettingKind(value.index());
+}
 
 QString kindName(SettingKind kind)
 {
     switch (kind) {
-    case SettingKind::Int32: return QStringLiteral("int32");
-    case SettingKind::Int16: return QStringLiteral("int16");
-    case SettingKind::Bool: return QStringLiteral("bool");
-    case SettingKind::String: return QStringLiteral("string");
-    case SettingKind::Font: return QStringLiteral("font");
-    case SettingKind::Picture: return QStringLiteral("picture");
+    case SettingKind::Int32:
+        return QStringLiteral("int32");
+    case SettingKind::Int16:
+        return QStringLiteral("int16");
+    case SettingKind::Bool:
+        return QStringLiteral("bool");
+    case SettingKind::String:
+        return QStringLiteral("string");
+    case SettingKind::Font:
+        return QStringLiteral("font");
+    case SettingKind::Picture:
+        return QStringLiteral("picture");
     }
     return {};
 }

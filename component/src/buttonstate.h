@@ -4,7 +4,14 @@
 
 namespace corvanta {
 
-enum class VisualState { Normal, Over, Down, Focus, Disabled };
+enum class VisualState
+{
+    Normal,
+    Over,
+    Down,
+    Focus,
+    Disabled
+};
 
 // What the widget knows about itself at one moment.
 struct StateInputs
@@ -35,11 +42,15 @@ constexpr VisualState resolveState(const StateInputs &in)
 constexpr bool stateSetCovers(StateSet set, VisualState state)
 {
     switch (state) {
-    case VisualState::Down: return set.has(StateSet::Down);
-    case VisualState::Over: return set.has(StateSet::Over);
-    case VisualState::Focus: return set.has(StateSet::Focus);
+    case VisualState::Down:
+        return set.has(StateSet::Down);
+    case VisualState::Over:
+        return set.has(StateSet::Over);
+    case VisualState::Focus:
+        return set.has(StateSet::Focus);
     case VisualState::Normal:
-    case VisualState::Disabled: return set.bits == StateSet::All;
+    case VisualState::Disabled:
+        return set.bits == StateSet::All;
     }
     return false;
 }

@@ -128,10 +128,7 @@ void Corvantav1Private::updateMask()
         q->setMask(shape);
 }
 
-Corvantav1::Corvantav1(QWidget *parent)
-    : Corvantav1(std::make_unique<ButtonOptions>(), parent)
-{
-}
+Corvantav1::Corvantav1(QWidget *parent) : Corvantav1(std::make_unique<ButtonOptions>(), parent) {}
 
 Corvantav1::Corvantav1(std::unique_ptr<ButtonOptions> options, QWidget *parent)
     : QWidget(parent), d(std::make_unique<Corvantav1Private>(this, std::move(options)))
@@ -153,7 +150,10 @@ Corvantav1 *Corvantav1::create(const ButtonSettings &settings, QWidget *parent, 
 
 Corvantav1::~Corvantav1() = default;
 
-bool Corvantav1::value() const { return d->value; }
+bool Corvantav1::value() const
+{
+    return d->value;
+}
 
 void Corvantav1::setValue(bool pressed)
 {
@@ -164,7 +164,10 @@ void Corvantav1::setValue(bool pressed)
     Q_EMIT valueChanged(pressed);
 }
 
-QString Corvantav1::caption() const { return d->caption; }
+QString Corvantav1::caption() const
+{
+    return d->caption;
+}
 
 void Corvantav1::setCaption(const QString &caption)
 {
@@ -177,7 +180,10 @@ void Corvantav1::setCaption(const QString &caption)
     Q_EMIT captionChanged(caption);
 }
 
-QString Corvantav1::toolTipText() const { return d->toolTipText; }
+QString Corvantav1::toolTipText() const
+{
+    return d->toolTipText;
+}
 
 void Corvantav1::setToolTipText(const QString &text)
 {
@@ -188,13 +194,25 @@ void Corvantav1::setToolTipText(const QString &text)
     Q_EMIT toolTipTextChanged(text);
 }
 
-Corvantav1::Mode Corvantav1::mode() const { return Mode(int(d->options->mode)); }
+Corvantav1::Mode Corvantav1::mode() const
+{
+    return Mode(int(d->options->mode));
+}
 
-const ButtonOptions &Corvantav1::options() const { return *d->options; }
+const ButtonOptions &Corvantav1::options() const
+{
+    return *d->options;
+}
 
-bool Corvantav1::isDown() const { return d->inputsFor(Corvantav1Private::Part::Main).pressed; }
+bool Corvantav1::isDown() const
+{
+    return d->inputsFor(Corvantav1Private::Part::Main).pressed;
+}
 
-bool Corvantav1::isHovered() const { return d->hovered != Corvantav1Private::Part::None; }
+bool Corvantav1::isHovered() const
+{
+    return d->hovered != Corvantav1Private::Part::None;
+}
 
 QRect Corvantav1::dropDownRect() const
 {
@@ -239,7 +257,8 @@ bool Corvantav1::event(QEvent *e)
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return QWidget::event(e);
 }
@@ -323,7 +342,8 @@ void Corvantav1::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Alt:
         update();
         break;
-    default: break;
+    default:
+        break;
     }
     QWidget::keyPressEvent(e);
 }
@@ -386,7 +406,8 @@ void Corvantav1::changeEvent(QEvent *e)
     case QEvent::StyleChange:
         update();
         break;
-    default: break;
+    default:
+        break;
     }
     QWidget::changeEvent(e);
 }

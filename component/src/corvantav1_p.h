@@ -17,14 +17,19 @@ public:
     explicit Corvantav1Private(Corvantav1 *q, std::unique_ptr<ButtonOptions> options);
     ~Corvantav1Private();
 
-    enum class Part { None, Main, DropDown };
+    enum class Part
+    {
+        None,
+        Main,
+        DropDown
+    };
 
     Part partAt(const QPoint &pos) const;
     StateInputs inputsFor(Part part) const;
     PaintContext paintContext() const;
     void setHoveredPart(Part part);
     void setPressedPart(Part part);
-    void releaseMain();  // the click of the main part: own toggle first, then clicked()
+    void releaseMain(); // the click of the main part: own toggle first, then clicked()
     void releaseDropDown();
     void updateShortcut();
     void updateMask();

@@ -10,11 +10,16 @@ namespace {
 QFontDatabase::WritingSystem writingSystemOf(int charset)
 {
     switch (charset) {
-    case 161: return QFontDatabase::Greek;
-    case 177: return QFontDatabase::Hebrew;
-    case 204: return QFontDatabase::Cyrillic;
-    case 222: return QFontDatabase::Thai;
-    default: return QFontDatabase::Latin;
+    case 161:
+        return QFontDatabase::Greek;
+    case 177:
+        return QFontDatabase::Hebrew;
+    case 204:
+        return QFontDatabase::Cyrillic;
+    case 222:
+        return QFontDatabase::Thai;
+    default:
+        return QFontDatabase::Latin;
     }
 }
 

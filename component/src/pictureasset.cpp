@@ -24,8 +24,9 @@ PictureAsset PictureAsset::fromFile(const QString &name, const QString &path)
 {
     QImageReader reader(path);
     const QByteArray format = reader.format().toLower();
-    const Form form = format == "ico" ? Form::Icon : format == "jpeg" || format == "jpg" ? Form::Jpeg
-                                                                                       : Form::Bitmap;
+    const Form form = format == "ico"                       ? Form::Icon
+                      : format == "jpeg" || format == "jpg" ? Form::Jpeg
+                                                            : Form::Bitmap;
     QList<QImage> images;
     for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
         if (i > 0 && !reader.jumpToNextImage())
@@ -37,11 +38,20 @@ PictureAsset PictureAsset::fromFile(const QString &name, const QString &path)
     return PictureAsset(name, form, images);
 }
 
-bool PictureAsset::isNull() const { return !m_body || m_body->images.isEmpty(); }
+bool PictureAsset::isNull() const
+{
+    return !m_body || m_body->images.isEmpty();
+}
 
-QString PictureAsset::name() const { return m_body ? m_body->name : QString(); }
+QString PictureAsset::name() const
+{
+    return m_body ? m_body->name : QString();
+}
 
-PictureAsset::Form PictureAsset::form() const { return m_body ? m_body->form : Form::Bitmap; }
+PictureAsset::Form PictureAsset::form() const
+{
+    return m_body ? m_body->form : Form::Bitmap;
+}
 
 const QList<QImage> &PictureAsset::images() const
 {
@@ -49,7 +59,10 @@ const QList<QImage> &PictureAsset::images() const
     return m_body ? m_body->images : none;
 }
 
-bool PictureAsset::isSameAs(const PictureAsset &other) const { return m_body == other.m_body; }
+bool PictureAsset::isSameAs(const PictureAsset &other) const
+{
+    return m_body == other.m_body;
+}
 
 QImage PictureAsset::bestImage(int extent) const
 {

@@ -93,10 +93,12 @@ void ButtonEventsTest::keysClick_data()
     QTest::addColumn<int>("dropDowns");
     QTest::newRow("space") << 0 << int(Qt::Key_Space) << 0 << 1 << 0;
     QTest::newRow("enter") << 0 << int(Qt::Key_Return) << 0 << 1 << 0;
-    QTest::newRow("alt+down on drop-down") << 2 << int(Qt::Key_Down) << int(Qt::AltModifier) << 0 << 1;
+    QTest::newRow("alt+down on drop-down")
+        << 2 << int(Qt::Key_Down) << int(Qt::AltModifier) << 0 << 1;
     QTest::newRow("f4 on drop-down") << 2 << int(Qt::Key_F4) << 0 << 0 << 1;
     QTest::newRow("f4 on push button") << 0 << int(Qt::Key_F4) << 0 << 0 << 0;
-    QTest::newRow("alt+down on push button") << 0 << int(Qt::Key_Down) << int(Qt::AltModifier) << 0 << 0;
+    QTest::newRow("alt+down on push button")
+        << 0 << int(Qt::Key_Down) << int(Qt::AltModifier) << 0 << 0;
 }
 
 void ButtonEventsTest::keysClick()

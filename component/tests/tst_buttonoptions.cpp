@@ -35,8 +35,7 @@ void ButtonOptionsTest::rejectsBadSetting_data()
         << "bordercolor" << SettingValue(qint32(0x80000040)) << "0x80000040";
     QTest::newRow("grid cell 9") << "picturealignment" << SettingValue(qint32(9)) << "9";
     QTest::newRow("event set 8") << "depthevent" << SettingValue(qint32(8)) << "depthevent";
-    QTest::newRow("empty font face")
-        << "font" << SettingValue(FontSpec{QString(), 8.25}) << "font";
+    QTest::newRow("empty font face") << "font" << SettingValue(FontSpec{QString(), 8.25}) << "font";
     QTest::newRow("negative extent") << "_extentx" << SettingValue(qint32(-3)) << "-3";
 }
 

@@ -32,7 +32,10 @@ struct Demo
             qFatal("window not exposed");
     }
 
-    corvanta::Corvantav1 *button(const QString &name) const { return window->controls().button(name); }
+    corvanta::Corvantav1 *button(const QString &name) const
+    {
+        return window->controls().button(name);
+    }
     app::PanelWidget *panel(const QString &name) const { return window->controls().panel(name); }
 
     // The panels and tabs as the user sees them.

@@ -6,7 +6,8 @@ QStringList tabStops(QWidget *window, int steps, bool backwards)
 {
     QStringList visited;
     for (int i = 0; i < steps; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QWidget *focus = QApplication::focusWidget();
         if (!focus || focus->window() != window)
             return visited << QStringLiteral("(focus left the window)");
@@ -15,7 +16,11 @@ QStringList tabStops(QWidget *window, int steps, bool backwards)
     return visited;
 }
 
-QStringList tabs() { return {"cmdNavigate(0)", "cmdNavigate(1)", "cmdNavigate(2)", "cmdNavigate(3)", "cmdNavigate(4)", "cmdNavigate(5)", "cmdNav_Next"}; }
+QStringList tabs()
+{
+    return {"cmdNavigate(0)", "cmdNavigate(1)", "cmdNavigate(2)", "cmdNavigate(3)",
+            "cmdNavigate(4)", "cmdNavigate(5)", "cmdNav_Next"};
+}
 
 } // namespace
 
@@ -35,16 +40,21 @@ void FocusOrderTest::tabVisitsVisibleButtonsInTabIndexOrder_data()
     QTest::addColumn<QStringList>("panelButtons");
     QTest::newRow("main info: no buttons") << 0 << QStringList{};
     QTest::newRow("appearance") << 1
-        << QStringList{"MyButton1(4)", "MyButton1(8)", "MyButton1(9)", "MyButton1(1)", "MyButton1(11)",
-                       "MyButton6(5)", "MyButton6(6)", "MyButton6(7)", "MyButton6(1)", "MyButton1(10)",
-                       "MyButton5(2)", "MyButton4(2)", "MyButton2(2)", "MyButton3(2)"};
-    QTest::newRow("mode") << 2
-        << QStringList{"MyButton1(3)", "MyButton6(3)", "MyButton6(0)", "MyButton1(0)",
-                       "cmdDropDown(0)", "cmdDropDown(1)", "cmdDropDown(2)", "cmdDropDown(3)"};
-    QTest::newRow("picture") << 3 << QStringList{"MyButton1(7)", "MyButton9(0)", "MyButton10", "MyButton12"};
-    QTest::newRow("tooltip and unicode") << 4
-        << QStringList{"MyButton1(2)", "MyButton1(5)", "MyButton1(6)", "MyButton1(12)", "cmdUnicode_Thai",
-                       "cmdUnicode_Hebrew", "cmdUnicode_Russian", "cmdUnicode_Greek"};
+                                << QStringList{"MyButton1(4)",  "MyButton1(8)",  "MyButton1(9)",
+                                               "MyButton1(1)",  "MyButton1(11)", "MyButton6(5)",
+                                               "MyButton6(6)",  "MyButton6(7)",  "MyButton6(1)",
+                                               "MyButton1(10)", "MyButton5(2)",  "MyButton4(2)",
+                                               "MyButton2(2)",  "MyButton3(2)"};
+    QTest::newRow("mode") << 2 << QStringList{"MyButton1(3)",   "MyButton6(3)",   "MyButton6(0)",
+                                              "MyButton1(0)",   "cmdDropDown(0)", "cmdDropDown(1)",
+                                              "cmdDropDown(2)", "cmdDropDown(3)"};
+    QTest::newRow("picture") << 3
+                             << QStringList{"MyButton1(7)", "MyButton9(0)", "MyButton10",
+                                            "MyButton12"};
+    QTest::newRow("tooltip and unicode")
+        << 4 << QStringList{"MyButton1(2)",       "MyButton1(5)",    "MyButton1(6)",
+                            "MyButton1(12)",      "cmdUnicode_Thai", "cmdUnicode_Hebrew",
+                            "cmdUnicode_Russian", "cmdUnicode_Greek"};
     QTest::newRow("other: no buttons") << 5 << QStringList{};
 }
 
@@ -54,7 +64,8 @@ void FocusOrderTest::tabVisitsVisibleButtonsInTabIndexOrder()
     QFETCH(QStringList, panelButtons);
     Demo demo;
     demo.show();
-    QTest::mouseClick(demo.button(QStringLiteral("cmdNavigate(%1)").arg(panel)), Qt::LeftButton, {}, {10, 10});
+    QTest::mouseClick(demo.button(QStringLiteral("cmdNavigate(%1)").arg(panel)), Qt::LeftButton, {},
+                      {10, 10});
     demo.button("cmdNavigate(0)")->setFocus(Qt::OtherFocusReason);
     // From the first tab round the whole order and back to the first tab: labels, panels and
     // the buttons of hidden panels never take the focus.
@@ -68,7 +79,8 @@ void FocusOrderTest::shiftTabGoesBackAndWraps()
     demo.show();
     QTest::mouseClick(demo.button("cmdNavigate(3)"), Qt::LeftButton, {}, {10, 10});
     demo.button("cmdNavigate(0)")->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(tabStops(demo.window, 3, true), (QStringList{"MyButton12", "MyButton10", "MyButton9(0)"}));
+    QCOMPARE(tabStops(demo.window, 3, true),
+             (QStringList{"MyButton12", "MyButton10", "MyButton9(0)"}));
 }
 
 QTEST_MAIN(FocusOrderTest)

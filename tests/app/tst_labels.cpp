@@ -24,10 +24,13 @@ void LabelsTest::linesAndWrapping_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("main info list") << "lblInfo" << 9 << "Corvanta v1" << "...";
+    QTest::newRow("main info list") << "lblInfo" << 9 << "Corvanta v1"
+                                    << "...";
     // The first two items are wider than the label and wrap at blanks: more than eight lines.
-    QTest::newRow("other list") << "lblOther" << -1 << "" << "- and more...";
-    QTest::newRow("try it, two lines") << "Label1(11)" << 2 << "" << "";
+    QTest::newRow("other list") << "lblOther" << -1 << ""
+                                << "- and more...";
+    QTest::newRow("try it, two lines") << "Label1(11)" << 2 << ""
+                                       << "";
 }
 
 void LabelsTest::linesAndWrapping()
@@ -77,8 +80,12 @@ void LabelsTest::autoSizeKeepsCornerAndFitsText()
 void LabelsTest::transparentLabelShowsNoBackground()
 {
     // Label1(11) sets a back colour (button shadow) that its transparent background never shows.
-    ControlDef def{.kind = ControlKind::Label, .name = "Probe", .width = 1500, .height = 300,
-                   .props = {.caption = QStringLiteral("  "), .backColor = 0x000000FF,
+    ControlDef def{.kind = ControlKind::Label,
+                   .name = "Probe",
+                   .width = 1500,
+                   .height = 300,
+                   .props = {.caption = QStringLiteral("  "),
+                             .backColor = 0x000000FF,
                              .backStyle = layout::BackStyle::Transparent}};
     QWidget parent;
     parent.resize(100, 20);

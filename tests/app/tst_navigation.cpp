@@ -6,9 +6,13 @@
 
 namespace {
 
-const QStringList panelNames{"fraMain", "fraAppearance", "fraMode", "fraPicture", "fraToolTip", "fraOther"};
+const QStringList panelNames{"fraMain",    "fraAppearance", "fraMode",
+                             "fraPicture", "fraToolTip",    "fraOther"};
 
-void clickButton(QWidget *button, QPoint at = {10, 10}) { QTest::mouseClick(button, Qt::LeftButton, {}, at); }
+void clickButton(QWidget *button, QPoint at = {10, 10})
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
 
 // Chooses the entry with the caption from the pop-up menu as soon as it is open, or cancels
 // it with Escape when caption is empty; records where the menu opened.
@@ -120,11 +124,12 @@ void NavigationTest::showPanelWritesEveryTabThenEveryPanel()
     demo.show();
     demo.writes.clear();
     clickButton(demo.button(QStringLiteral("cmdNavigate(4)")));
-    const QStringList expected{
-        "cmdNavigate(0).Value = False", "cmdNavigate(1).Value = False", "cmdNavigate(2).Value = False",
-        "cmdNavigate(3).Value = False", "cmdNavigate(4).Value = True",  "cmdNavigate(5).Value = False",
-        "fraMain.Visible = False",      "fraAppearance.Visible = False", "fraMode.Visible = False",
-        "fraPicture.Visible = False",   "fraToolTip.Visible = True",    "fraOther.Visible = False"};
+    const QStringList expected{"cmdNavigate(0).Value = False", "cmdNavigate(1).Value = False",
+                               "cmdNavigate(2).Value = False", "cmdNavigate(3).Value = False",
+                               "cmdNavigate(4).Value = True",  "cmdNavigate(5).Value = False",
+                               "fraMain.Visible = False",      "fraAppearance.Visible = False",
+                               "fraMode.Visible = False",      "fraPicture.Visible = False",
+                               "fraToolTip.Visible = True",    "fraOther.Visible = False"};
     QCOMPARE(demo.writes, expected);
 }
 
@@ -164,11 +169,12 @@ void NavigationTest::menusOpenUnderTheirButton_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<int>("panel");
     QTest::addColumn<QPoint>("corner"); // in twips of the window's client area
-    QTest::newRow("Next") << "cmdNav_Next" << "MNav" << 0 << QPoint(6615, 5280 + 450);
+    QTest::newRow("Next") << "cmdNav_Next"
+                          << "MNav" << 0 << QPoint(6615, 5280 + 450);
     for (int i = 0; i < 4; ++i) {
         const int left = QList<int>{945, 2520, 4095, 5670}[i];
-        QTest::addRow("cmdDropDown(%d)", i) << QStringLiteral("cmdDropDown(%1)").arg(i) << "MTest" << 2
-                                            << QPoint(left, 2625 + 540 + 1605);
+        QTest::addRow("cmdDropDown(%d)", i) << QStringLiteral("cmdDropDown(%1)").arg(i) << "MTest"
+                                            << 2 << QPoint(left, 2625 + 540 + 1605);
     }
 }
 
@@ -198,7 +204,8 @@ void NavigationTest::cancelledMenuChangesNothing_data()
     QTest::addColumn<QString>("choice");
     QTest::newRow("Next, Escape") << "cmdNav_Next" << QString();
     QTest::newRow("demo menu, Escape") << "cmdDropDown(0)" << QString();
-    QTest::newRow("demo menu, menu item 2") << "cmdDropDown(2)" << "menu item 2";
+    QTest::newRow("demo menu, menu item 2") << "cmdDropDown(2)"
+                                            << "menu item 2";
 }
 
 void NavigationTest::cancelledMenuChangesNothing()

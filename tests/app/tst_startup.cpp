@@ -32,7 +32,8 @@ class RefusingFactory : public corvanta::ButtonFactory
 {
 public:
     QString className() const override { return QStringLiteral("Corvantav1"); }
-    corvanta::Corvantav1 *createButton(const corvanta::ButtonSettings &, QWidget *, QString *error) override
+    corvanta::Corvantav1 *createButton(const corvanta::ButtonSettings &, QWidget *,
+                                       QString *error) override
     {
         *error = QStringLiteral("Button \"Next\": refused");
         return nullptr;
@@ -61,13 +62,21 @@ private Q_SLOTS:
 void StartupTest::loadStepRunsInOrder()
 {
     Demo demo;
-    QStringList expected{"PaintGradient picBox", "PaintGradient fraToolTip", "cmdNavigate(0).Value = True"};
+    QStringList expected{"PaintGradient picBox", "PaintGradient fraToolTip",
+                         "cmdNavigate(0).Value = True"};
     for (int i = 0; i < 6; ++i)
-        expected << QStringLiteral("cmdNavigate(%1).Value = %2").arg(i).arg(i == 0 ? "True" : "False");
-    for (const char *p : {"fraMain", "fraAppearance", "fraMode", "fraPicture", "fraToolTip", "fraOther"})
-        expected << QStringLiteral("%1.Visible = %2").arg(p, QLatin1String(p) == "fraMain" ? "True" : "False");
-    expected << "lblInfo.Caption" << "lblOther.Caption" << "cmdUnicode_Thai.Caption"
-             << "cmdUnicode_Hebrew.Caption" << "cmdUnicode_Russian.Caption" << "cmdUnicode_Greek.Caption";
+        expected
+            << QStringLiteral("cmdNavigate(%1).Value = %2").arg(i).arg(i == 0 ? "True" : "False");
+    for (const char *p :
+         {"fraMain", "fraAppearance", "fraMode", "fraPicture", "fraToolTip", "fraOther"})
+        expected << QStringLiteral("%1.Visible = %2")
+                        .arg(p, QLatin1String(p) == "fraMain" ? "True" : "False");
+    expected << "lblInfo.Caption"
+             << "lblOther.Caption"
+             << "cmdUnicode_Thai.Caption"
+             << "cmdUnicode_Hebrew.Caption"
+             << "cmdUnicode_Russian.Caption"
+             << "cmdUnicode_Greek.Caption";
     QCOMPARE(demo.writes, expected);
     QVERIFY(!demo.window->isVisible());
 }
@@ -88,7 +97,8 @@ void StartupTest::windowIsFixedCentredAndTitled()
     Demo demo;
     demo.show();
     QWidget *w = demo.window;
-    QCOMPARE(w->windowTitle(), QString::fromUtf8("Corvanta control VB6 sample - \u00a9 2007 Corvanta Labs"));
+    QCOMPARE(w->windowTitle(),
+             QString::fromUtf8("Corvanta control VB6 sample - \u00a9 2007 Corvanta Labs"));
     QCOMPARE(w->size(), QSize(547, 386));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

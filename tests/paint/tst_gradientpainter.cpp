@@ -75,8 +75,8 @@ void GradientPainterTest::lineColors_data()
     // A double-precision blue step would give 82 here.
     const double from = 93 + 14 * 256 + 48 * 65536, to = 89 + 200 * 256 + 249 * 65536;
     QTest::newRow("single-precision blue step") << from << to << 450.0 << 75 << "92, 45, 81";
-    QTest::newRow("equal colours") << 1234567.0 << 1234567.0 << 30.0 << 17
-                                   << rgbText(corvanta::OleColor(1234567));
+    QTest::newRow("equal colours")
+        << 1234567.0 << 1234567.0 << 30.0 << 17 << rgbText(corvanta::OleColor(1234567));
 }
 
 void GradientPainterTest::lineColors()
@@ -124,7 +124,8 @@ void GradientPainterTest::lastLineOnARowDecidesIt()
     for (int row : {0, 1, 100, 276}) {
         const corvanta::OleColor expected = colors[size_t(row * 15 + 14)];
         const QRgb px = image.image().pixel(549, row);
-        QCOMPARE(rgbText(corvanta::rgbOleColor(qRed(px), qGreen(px), qBlue(px))), rgbText(expected));
+        QCOMPARE(rgbText(corvanta::rgbOleColor(qRed(px), qGreen(px), qBlue(px))),
+                 rgbText(expected));
         QCOMPARE(image.image().pixel(0, row), px);
     }
 }

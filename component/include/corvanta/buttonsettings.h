@@ -11,7 +11,15 @@
 
 namespace corvanta {
 
-enum class SettingKind { Int32, Int16, Bool, String, Font, Picture };
+enum class SettingKind
+{
+    Int32,
+    Int16,
+    Bool,
+    String,
+    Font,
+    Picture
+};
 
 // The value of one setting; the alternative's position is its SettingKind. Colour settings
 // are Int32 values holding an OleColor.

@@ -30,7 +30,12 @@ class CORVANTA_EXPORT Corvantav1 : public QWidget
     Q_PROPERTY(QString toolTipText READ toolTipText WRITE setToolTipText NOTIFY toolTipTextChanged)
 
 public:
-    enum class Mode { Push, Toggle, DropDown };
+    enum class Mode
+    {
+        Push,
+        Toggle,
+        DropDown
+    };
     Q_ENUM(Mode)
 
     // A button with every setting at its default.

@@ -16,7 +16,10 @@ constexpr OleColor rgbOleColor(int r, int g, int b)
     return OleColor(r & 0xFF) | OleColor(g & 0xFF) << 8 | OleColor(b & 0xFF) << 16;
 }
 
-constexpr bool isSystemColor(OleColor color) { return (color & 0xFF000000u) == 0x80000000u; }
+constexpr bool isSystemColor(OleColor color)
+{
+    return (color & 0xFF000000u) == 0x80000000u;
+}
 
 // Index 0 to 24 of the classic system colour table; larger indices are not valid colours.
 constexpr int systemColorCount = 25;
@@ -24,7 +27,8 @@ constexpr int systemColorCount = 25;
 // True for a fixed colour (high byte 0) and for a known system colour.
 constexpr bool isValidOleColor(OleColor color)
 {
-    return (color & 0xFF000000u) == 0 || (isSystemColor(color) && (color & 0x00FFFFFFu) < systemColorCount);
+    return (color & 0xFF000000u) == 0 ||
+           (isSystemColor(color) && (color & 0x00FFFFFFu) < systemColorCount);
 }
 
 // System colours map onto palette roles: 5 window background is Base, 8 window text is Text,

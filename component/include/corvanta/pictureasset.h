@@ -16,7 +16,12 @@ namespace corvanta {
 class CORVANTA_EXPORT PictureAsset
 {
 public:
-    enum class Form { Icon, Bitmap, Jpeg };
+    enum class Form
+    {
+        Icon,
+        Bitmap,
+        Jpeg
+    };
 
     PictureAsset(); // the null picture
     // images: every image of an icon (any order), or the one image of a bitmap or JPEG.
