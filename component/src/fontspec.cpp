@@ -25,27 +25,27 @@ QFontDatabase::WritingSystem writingSystemOf(int charset)
 
 } // namespace
 
-QFont toQFont(const FontSpec &spec)
+QFont toQFont(const FontSpec &fontSpec)
 {
-    QFont font(spec.name);
+    QFont font(fontSpec.name);
     // Points at 96 dpi, as the layout was measured: 8.25 pt is an 11 px em.
-    font.setPixelSize(qMax(1, qRound(spec.size * 96.0 / 72.0)));
-    font.setWeight(QFont::Weight(qBound(1, spec.weight, 1000)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikethrough);
+    font.setPixelSize(qMax(1, qRound(fontSpec.size * 96.0 / 72.0)));
+    font.setWeight(QFont::Weight(qBound(1, fontSpec.weight, 1000)));
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
+    font.setStrikeOut(fontSpec.strikethrough);
     // Bitmap-era faces have no hinting worth keeping at these sizes; full hinting keeps the
     // outlines on whole pixels, as the original metrics assume.
     font.setHintingPreference(QFont::PreferFullHinting);
 
-    const auto system = writingSystemOf(spec.charset);
+    const auto system = writingSystemOf(fontSpec.charset);
     if (system != QFontDatabase::Latin &&
-        !QFontDatabase::writingSystems(spec.name).contains(system)) {
+        !QFontDatabase::writingSystems(fontSpec.name).contains(system)) {
         // The face lacks the script: keep its metrics for Latin text and let a face that has
         // the script supply the glyphs.
         const auto families = QFontDatabase::families(system);
         if (!families.isEmpty()) {
-            QStringList fallbacks{spec.name};
+            QStringList fallbacks{fontSpec.name};
             for (const QString &preferred :
                  {QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Noto Sans"),
                   QStringLiteral("DejaVu Sans")}) {

@@ -23,9 +23,9 @@ struct FontSpec
     friend bool operator==(const FontSpec &, const FontSpec &) = default;
 };
 
-// The QFont for a spec. The size is set in pixels at 96 dpi (8.25 pt is 11 px), so text
+// The QFont for a font setting. The size is set in pixels at 96 dpi (8.25 pt is 11 px), so text
 // keeps the metrics the layout was measured with; the face goes through QFont's family
 // substitution and the script of the character set picks fallbacks for its glyphs.
-CORVANTA_EXPORT QFont toQFont(const FontSpec &spec);
+CORVANTA_EXPORT QFont toQFont(const FontSpec &fontSpec);
 
 } // namespace corvanta
