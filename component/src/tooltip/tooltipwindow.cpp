@@ -211,6 +211,7 @@ void TooltipWindow::paintBalloon(QPainter &painter)
 
 void TooltipWindow::paintRectangular(QPainter &painter)
 {
+    const QColor border = tooltipBorderColor(m_content.back);
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     painter.fillRect(inner, m_content.back);
     QRect body = inner;
@@ -219,14 +220,18 @@ void TooltipWindow::paintRectangular(QPainter &painter)
                                                                    2 * M::rectBandPaddingY));
         QLinearGradient shade(band.topLeft(), band.bottomLeft());
         shade.setColorAt(0, mix(m_content.back, Qt::white, 0.45));
-        shade.setColorAt(1, mix(m_content.back, tooltipBorderColor(m_content.back), 0.12));
+        shade.setColorAt(1, mix(m_content.back, border, 0.12));
         painter.fillRect(band, shade);
         painter.fillRect(QRect(band.left(), band.bottom() + 1, band.width(), 1),
-                         mix(m_content.back, tooltipBorderColor(m_content.back), 0.45));
+                         mix(m_content.back, border, 0.45));
         body.setTop(band.bottom() + 2);
     }
-    painter.setPen(tooltipBorderColor(m_content.back));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // Filled, not stroked, so the frame stays one pixel wide and flush at any pixel ratio.
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), border);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), border);
+    painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), border);
+    painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), border);
 
     const QRect title = inner.adjusted(M::rectPaddingX, M::rectBandPaddingY, -M::rectPaddingX, 0);
     const QRect text =
