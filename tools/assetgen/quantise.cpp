@@ -246,10 +246,10 @@ IndexedImage dither4(const QImage &image)
             out.pixels[at] = quint8(index);
             out.transparent[at] = false;
             const Rgb got = palette[index];
-            // Three quarters of the error: full diffusion sprinkles stray yellow and red
-            // pixels over the smooth shading of a small icon.
-            const std::array<int, 3> error{(wanted.r - got.r) * 3 / 4, (wanted.g - got.g) * 3 / 4,
-                                           (wanted.b - got.b) * 3 / 4};
+            // Half the error: full diffusion sprinkles stray yellow, olive and red pixels
+            // over the smooth shading of a small icon; half still dithers the gradients.
+            const std::array<int, 3> error{(wanted.r - got.r) / 2, (wanted.g - got.g) / 2,
+                                           (wanted.b - got.b) / 2};
             auto spread = [&](Row &row, int tx, int ty, int weight) {
                 if (!opaqueAt(tx, ty))
                     return;
