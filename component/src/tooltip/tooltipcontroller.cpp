@@ -57,7 +57,7 @@ void TooltipController::show(const QPoint &globalPos)
         anchor.aboveY = globalPos.y() - M::screenMargin;
         anchor.indent = M::pointerIndent;
     }
-    open(anchor, true);
+    open(anchor, Origin::Pointer);
 }
 
 void TooltipController::showForKeyboardFocus()
@@ -67,11 +67,10 @@ void TooltipController::showForKeyboardFocus()
     anchor.x = button.center().x();
     anchor.belowY = button.bottom() + 1 + M::buttonGap;
     anchor.aboveY = button.top() - 1 - M::buttonGap;
-    anchor.indent = -1; // centred under the button, once the size is known
-    open(anchor, false);
+    open(anchor, Origin::Keyboard); // centred under the button once the size is known
 }
 
-void TooltipController::open(const TooltipAnchor &at, bool fromPointer)
+void TooltipController::open(const TooltipAnchor &at, Origin origin)
 {
     const QString text = m_button->toolTipText();
     if (text.isEmpty() || !m_button->isVisible()) {
@@ -80,7 +79,7 @@ void TooltipController::open(const TooltipAnchor &at, bool fromPointer)
     }
     const TooltipContent content = tooltipContent(m_button->options(), text);
     // Like the desktop's tooltips, one already shown for the same pointer stays where it is.
-    if (isVisible() && m_fromPointer == fromPointer && m_window->content() == content)
+    if (isVisible() && m_origin == origin && m_window->content() == content)
         return;
 
     if (shownController && shownController != this)
@@ -96,11 +95,11 @@ void TooltipController::open(const TooltipAnchor &at, bool fromPointer)
             m_window->windowHandle()->setTransientParent(owner);
     }
     TooltipAnchor anchor = at;
-    if (anchor.indent < 0)
+    if (origin == Origin::Keyboard)
         anchor.indent = m_window->outlineRect().width() / 2;
     m_window->place(anchor, screenArea(QPoint(anchor.x, anchor.belowY), m_button));
     m_window->show();
-    m_fromPointer = fromPointer;
+    m_origin = origin;
 
     m_expiry.start(testDisplayMsec > 0 ? testDisplayMsec : tooltipDisplayMsec(content));
     qApp->installEventFilter(this);

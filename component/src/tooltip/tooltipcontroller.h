@@ -42,12 +42,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void open(const TooltipAnchor &anchor, bool fromPointer);
+    enum class Origin
+    {
+        Pointer,
+        Keyboard
+    };
+    void open(const TooltipAnchor &anchor, Origin origin);
 
     Corvantav1 *m_button;
     std::unique_ptr<TooltipWindow> m_window;
     QTimer m_expiry;
-    bool m_fromPointer = false;
+    Origin m_origin = Origin::Pointer;
 };
 
 } // namespace corvanta

@@ -169,6 +169,8 @@ private Q_SLOTS:
     void showsStyle();
     void balloonStemPointsAtPointer_data();
     void balloonStemPointsAtPointer();
+    void pointerTooltipStartsBesideCursor_data();
+    void pointerTooltipStartsBesideCursor();
     void placement_data();
     void placement();
     void hides_data();
@@ -366,6 +368,28 @@ void TooltipsTest::balloonStemPointsAtPointer()
              qPrintable(
                  QStringLiteral("tip at %1, pointer at %2").arg(window->x() + tipX).arg(spot.x())));
     QVERIFY(qAbs(window->y() + tipY - spot.y()) <= 2);
+}
+
+void TooltipsTest::pointerTooltipStartsBesideCursor_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("standard") << -1;
+    QTest::newRow("rectangular") << 2;
+}
+
+void TooltipsTest::pointerTooltipStartsBesideCursor()
+{
+    QFETCH(int, style);
+    Corvantav1 *button = makeButton(m_host.get(), {style, "Title"}, "Beside the cursor");
+    const QPoint spot = button->mapToGlobal(restSpot);
+    restPointer(button, spot);
+    TooltipWindow *window = shownTooltip();
+    QVERIFY(window);
+    // Its left edge near the hotspot, its top clear of the arrow below it.
+    QVERIFY2(window->x() >= spot.x() && window->x() <= spot.x() + 4,
+             qPrintable(QStringLiteral("left edge %1, pointer %2").arg(window->x()).arg(spot.x())));
+    QVERIFY(window->y() >= spot.y() + 16);
+    QVERIFY(window->y() <= spot.y() + 24);
 }
 
 void TooltipsTest::placement_data()
