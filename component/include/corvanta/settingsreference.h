@@ -99,7 +99,9 @@
 //   showfocus         bool    draw the focus indicator while the button has the keyboard
 //                             focus. Default False.
 //
-// Tooltip (the text is the button's toolTipText)
+// Tooltip. Its text is the button's toolTipText, which is also the button's accessible
+// description; it shows after the hover delay and when the button takes the focus by Tab, and
+// hides on leave, click, Escape, after a few seconds, and with its button.
 //   tooltipstyle      int32   0 or absent the desktop's standard tooltip; 1 balloon; 2
 //                             rectangle with a title band.
 //   tooltiptitle      string  the title: bold, above the text (the standard tooltip shows it
