@@ -7,6 +7,7 @@
 
 #include <gradientpainter.h>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -84,22 +85,30 @@ MainWindow::MainWindow(corvanta::ButtonFactory &factory, host::AssetLibrary &ass
 
 MainWindow::~MainWindow() = default;
 
+// Each handler runs guarded: a failure inside it ends the program with the error report.
+template <typename Handler> void MainWindow::runHandler(Handler &&handler)
+{
+    ++m_handlersRunning;
+    runGuarded(std::forward<Handler>(handler));
+    if (--m_handlersRunning == 0 && m_deleteWhenHandlersReturn)
+        deleteLater(); // handled once the event that ran the handlers is over
+}
+
 void MainWindow::connectHandlers()
 {
-    // Each handler runs guarded: a failure inside it ends the program with the error report.
     const auto &groups = m_controls.buttonGroups;
     connect(groups.at(QStringLiteral("cmdNavigate")), &host::ButtonGroup::clicked, this,
-            [this](int index) { runGuarded([&] { navigateClick(index); }); });
+            [this](int index) { runHandler([&] { navigateClick(index); }); });
     connect(groups.at(QStringLiteral("cmdDropDown")), &host::ButtonGroup::dropDownClicked, this,
-            [this](int index) { runGuarded([&] { dropDownDemoClick(index); }); });
+            [this](int index) { runHandler([&] { dropDownDemoClick(index); }); });
     auto *next = m_controls.button(QStringLiteral("cmdNav_Next"));
     connect(next, &corvanta::Corvantav1::clicked, this,
-            [this] { runGuarded([&] { nextClick(); }); });
+            [this] { runHandler([&] { nextClick(); }); });
     connect(next, &corvanta::Corvantav1::dropDownClicked, this,
-            [this] { runGuarded([&] { nextDropDownClick(); }); });
+            [this] { runHandler([&] { nextDropDownClick(); }); });
     for (const auto &[index, action] : m_controls.menuItemGroups.at(QStringLiteral("MNav_"))) {
         connect(action, &QAction::triggered, this,
-                [this, i = index] { runGuarded([&] { navMenuClick(i); }); });
+                [this, i = index] { runHandler([&] { navMenuClick(i); }); });
     }
 }
 
@@ -200,6 +209,9 @@ void MainWindow::nextClick()
 void MainWindow::nextDropDownClick()
 {
     QCoreApplication::processEvents();
+    // A close among the pending events: the closing window opens no menu.
+    if (m_closed)
+        return;
     const auto *next = m_controls.button(QStringLiteral("cmdNav_Next"));
     if (!next)
         return;
@@ -226,6 +238,26 @@ void MainWindow::popupMenu(const QString &name, int xTwips, int yTwips)
     const QPoint at = mapToGlobal(QPoint(toPixels(xTwips), toPixels(yTwips)));
     write(QStringLiteral("PopupMenu %1 %2, %3").arg(name).arg(xTwips).arg(yTwips));
     menu->exec(at);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Qt deletes a window closed inside a nested event loop (a pop-up menu's, or the one
+    // "Next" runs) within that loop, under the handlers still on the stack: wait for them.
+    if (event->type() == QEvent::DeferredDelete && m_handlersRunning > 0) {
+        m_deleteWhenHandlersReturn = true;
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_closed = true;
+    // A pop-up menu of the window goes with it, so that its handler returns.
+    for (const auto &[name, menu] : m_controls.menus)
+        menu->close();
+    QWidget::closeEvent(event);
 }
 
 void MainWindow::paintEvent(QPaintEvent *event)

@@ -37,6 +37,8 @@ public:
     void navMenuClick(int index);
 
 protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -45,11 +47,18 @@ private:
     void popupMenu(const QString &menu, int xTwips, int yTwips);
     void connectHandlers();
     void write(const QString &what);
+    template <typename Handler> void runHandler(Handler &&handler);
 
     BuiltControls m_controls;
     int m_currentPanel = 0;
     corvanta::OleColor m_backColor;
     WriteObserver m_observer;
+    // Handlers nest: a menu choice runs inside the pop-up call of a drop-down handler, and
+    // "Next" processes pending events first. A close that comes meanwhile, from inside or
+    // from outside, must not free the window or the button whose event runs.
+    int m_handlersRunning = 0;
+    bool m_deleteWhenHandlersReturn = false;
+    bool m_closed = false;
 };
 
 } // namespace app
