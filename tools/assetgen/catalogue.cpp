@@ -17,16 +17,16 @@ namespace assetgen {
 
 namespace {
 
-struct IconSpec
+struct IconRecipe
 {
     const char *name;
     const char *motif;
     QList<std::pair<int, int>> images; // size, bits per pixel, in file order
 };
 
-const QList<IconSpec> &iconSpecs()
+const QList<IconRecipe> &iconRecipes()
 {
-    static const QList<IconSpec> specs{
+    static const QList<IconRecipe> recipes{
         {"ProgramIcon",
          "mushroom",
          {{48, 4}, {48, 8}, {48, 32}, {32, 4}, {32, 8}, {32, 32}, {16, 4}, {16, 8}, {16, 32}}},
@@ -39,7 +39,7 @@ const QList<IconSpec> &iconSpecs()
         {"FolderTickIcon", "folder-tick", {{16, 8}, {32, 8}, {48, 8}}},
         {"PrinterIcon", "printer", {{48, 8}, {32, 8}, {16, 8}}},
     };
-    return specs;
+    return recipes;
 }
 
 // Where a small size needs a drawing of its own, <motif>-<size>.svg holds it.
@@ -125,12 +125,12 @@ QList<GeneratedFile> generateAll(const QString &sourceDir)
 {
     QList<GeneratedFile> files;
     QHash<QString, QList<IconImage>> icons;
-    for (const IconSpec &spec : iconSpecs()) {
+    for (const IconRecipe &recipe : iconRecipes()) {
         QList<IconImage> images;
-        for (const auto &[size, bits] : spec.images)
-            images.append(iconImage(sourceFor(sourceDir, spec.motif, size), size, bits));
-        files.append({QString::fromLatin1(spec.name) + ".ico", icoFile(images)});
-        icons.insert(spec.name, images);
+        for (const auto &[size, bits] : recipe.images)
+            images.append(iconImage(sourceFor(sourceDir, recipe.motif, size), size, bits));
+        files.append({QString::fromLatin1(recipe.name) + ".ico", icoFile(images)});
+        icons.insert(recipe.name, images);
     }
     auto iconAt = [&](const char *name, int size, int bits) {
         for (const IconImage &image : icons.value(name))
