@@ -1,26 +1,302 @@
 #include "buttonpainter.h"
 
+#include "contentlayout.h"
+#include "facecache.h"
+#include "imageeffects.h"
+#include "metrics.h"
+#include "picturecache.h"
+#include "stylepainter.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
 #include <QPainter>
-#include <QPainterPath>
+
+#include <cmath>
 
 namespace corvanta {
-
 namespace {
 
-QColor stateColor(const StateColors &colors, VisualState state, const QColor &fallback,
-                  const QPalette &palette)
+std::optional<OleColor> storedFor(const StateColors &colors, VisualState state)
 {
     std::optional<OleColor> c;
     switch (state) {
-    case VisualState::Normal: c = colors.normal; break;
-    case VisualState::Over: c = colors.over; break;
-    case VisualState::Down: c = colors.down; break;
-    case VisualState::Focus: c = colors.focus; break;
-    case VisualState::Disabled: c = colors.disabled; break;
+    case VisualState::Normal:
+        break;
+    case VisualState::Over:
+        c = colors.over;
+        break;
+    case VisualState::Down:
+        c = colors.down;
+        break;
+    case VisualState::Focus:
+        c = colors.focus;
+        break;
+    case VisualState::Disabled:
+        c = colors.disabled;
+        break;
     }
-    if (!c && state != VisualState::Disabled)
-        c = colors.normal;
-    return c ? resolveOleColor(*c, palette) : fallback;
+    return c ? c : colors.normal;
+}
+
+// The record's colour for the state, or for the normal state; invalid when it stores neither.
+QColor storedColor(const StateColors &colors, VisualState state, const QPalette &palette)
+{
+    const auto c = storedFor(colors, state);
+    return c ? resolveOleColor(*c, palette) : QColor();
+}
+
+FaceInput faceInput(const PaintContext &c, VisualState state, bool hot)
+{
+    const ButtonOptions &o = *c.options;
+    FaceInput in;
+    in.state = state;
+    in.toggled = c.toggled && state == VisualState::Down;
+    in.hot = hot;
+    in.focusIndicator = o.showFocus && c.hasFocus;
+    in.back = storedColor(o.backColors, state, c.palette);
+    // A back colour that is the transparent colour leaves the face see-through.
+    if (!isSystemColor(o.transparentColor) && in.back.isValid() &&
+        in.back.rgb() == resolveOleColor(o.transparentColor, c.palette).rgb())
+        in.back = Qt::transparent;
+    if (o.borderColor)
+        in.border = resolveOleColor(*o.borderColor, c.palette);
+    in.borderWidth = stateSetCovers(o.borderStates, state) ? o.borderWidth : 0;
+    return in;
+}
+
+// The drop-down part lights with the button under the mouse, is hot when the mouse is on
+// it, and is pressed on its own.
+FaceInput dropDownInput(const PaintContext &c)
+{
+    if (c.state == VisualState::Disabled)
+        return faceInput(c, VisualState::Disabled, false);
+    if (c.dropDownState == VisualState::Down)
+        return faceInput(c, VisualState::Down, false);
+    if (c.dropDownState == VisualState::Over)
+        return faceInput(c, VisualState::Over, true);
+    if (c.state == VisualState::Over || c.state == VisualState::Down)
+        return faceInput(c, VisualState::Over, false);
+    FaceInput in = faceInput(c, c.state, false);
+    in.toggled = false;
+    return in;
+}
+
+qreal devicePixelRatio(const QPainter &p, const PaintContext &c)
+{
+    return p.device() ? p.device()->devicePixelRatioF() : c.devicePixelRatio;
+}
+
+QImage faceImage(const PaintContext &c, const StylePainter &style, const StyleEnv &env,
+                 const FaceInput &main, const FaceInput &dropDown, qreal dpr)
+{
+    FaceKey key;
+    key.style = &style;
+    key.theme = &env.theme;
+    key.palette = c.palette.cacheKey();
+    key.size = c.rect.size();
+    key.dprPercent = qRound(dpr * 100);
+    key.dropDown = c.dropDownRect.translated(-c.rect.topLeft());
+    key.main = main;
+    if (!key.dropDown.isEmpty())
+        key.dropDownLook = dropDown;
+    return cachedFace(key, [&](QPainter &p) {
+        const QRect local(QPoint(0, 0), key.size);
+        if (key.dropDown.isEmpty()) {
+            style.paintFace(p, local, main, env);
+            return;
+        }
+        p.setClipRect(QRect(local.topLeft(), QPoint(key.dropDown.left() - 1, local.bottom())));
+        style.paintFace(p, local, main, env);
+        p.setClipRect(key.dropDown);
+        style.paintFace(p, local, dropDown, env);
+        if (dropDown.hot)
+            style.paintHotPart(p, key.dropDown, dropDown, env);
+        p.setClipping(false);
+        style.paintSplit(p, local, key.dropDown.left(), main, env);
+    });
+}
+
+bool isRightToLeft(const QString &caption)
+{
+    return caption.isRightToLeft();
+}
+
+// The font the caption is drawn in. A bitmap face has glyphs for one pixel ratio only; above
+// it the caption takes a scalable face of near metrics, so it stays sharp and in proportion.
+QFont drawingFont(const QFont &font, qreal dpr)
+{
+    if (dpr < 1.5)
+        return font;
+    static QHash<QString, bool> scalable;
+    const QString key = font.key();
+    auto it = scalable.find(key);
+    if (it == scalable.end()) {
+        const QFontInfo info(font);
+        it = scalable.insert(key,
+                             QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()));
+    }
+    if (*it)
+        return font;
+    QFont substitute = font;
+    substitute.setFamilies(QStringList{QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")} +
+                           font.families().mid(1));
+    return substitute;
+}
+
+struct Content
+{
+    ContentLayout layout;
+    PictureChoice picture;
+    QList<QRgb> keys;
+    int textFlags = 0;
+    QMargins effectRoom; // the caption box around its text, for effect copies
+};
+
+// Room an effect's copies take around the text: shadow right and below, engraving below,
+// embossing all round.
+QMargins effectMargins(CaptionEffect effect)
+{
+    constexpr int d = Metrics::effectOffset;
+    switch (effect) {
+    case CaptionEffect::Shadow:
+        return {0, 0, d, d};
+    case CaptionEffect::Engraved:
+        return {0, 0, 0, d};
+    case CaptionEffect::Embossed:
+        return {d, d, d, d};
+    case CaptionEffect::None:
+        break;
+    }
+    return {};
+}
+
+QMargins unite(const QMargins &a, const QMargins &b)
+{
+    return {qMax(a.left(), b.left()), qMax(a.top(), b.top()), qMax(a.right(), b.right()),
+            qMax(a.bottom(), b.bottom())};
+}
+
+Content layOut(const PaintContext &c, const StylePainter &style, VisualState state,
+               const QFont &font)
+{
+    const ButtonOptions &o = *c.options;
+    Content content;
+    // The room stays the same in every state, so nothing moves but what depth moves.
+    content.effectRoom =
+        unite(effectMargins(o.captionEffect), effectMargins(style.disabledCaptionEffect()));
+    content.textFlags = Qt::TextWordWrap | Qt::AlignAbsolute |
+                        (c.showMnemonic ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
+    const int inset = style.frameInset();
+    const QRect area = c.mainRect.adjusted(inset, inset, -inset, -inset);
+    const QFontMetrics fm(font);
+    const QString &caption = c.caption;
+    const QMargins room = content.effectRoom;
+    auto captionSize = [&](int width) {
+        const int textWidth = qMax(1, width - room.left() - room.right());
+        const QRect box =
+            fm.boundingRect(QRect(0, 0, textWidth, 0xffff),
+                            content.textFlags | Qt::AlignLeft | Qt::AlignTop, caption);
+        return box.size().grownBy(room);
+    };
+
+    content.picture = pictureFor(o.pictures, state);
+    const bool stacked = cellColumn(o.pictureAlignment) == 1;
+    int limit = Metrics::smallIcon;
+    if (c.mainRect.height() >= Metrics::smallIconHeight) {
+        limit = area.height() - 2 * Metrics::tightPadding;
+        if (stacked && !caption.isEmpty())
+            limit -= fm.height() + Metrics::tightSpacing;
+    }
+    ContentRequest request;
+    request.area = area;
+    // Every state draws its picture in the normal picture's box, so nothing jumps.
+    const PictureAsset &normal = o.pictures.normal;
+    request.picture = pictureSize(normal.isNull() ? content.picture.asset : normal, limit);
+    request.pictureCell = o.pictureAlignment;
+    request.pictureOffset = QPoint(o.pictureOffsetX, o.pictureOffsetY);
+    request.captionCell = o.captionPosition;
+    request.captionAlignment = o.captionAlignment;
+    request.captionOverPicture = style.pictureIsFace();
+    request.rightToLeft = isRightToLeft(caption);
+    request.hasCaption = !caption.isEmpty();
+    request.captionSize = captionSize;
+    content.layout = layoutContent(request);
+    content.keys = keyColors(o, c.palette, content.picture.asset.form());
+    return content;
+}
+
+QRegion shapeOf(const PaintContext &c, const Content &content)
+{
+    const PictureAsset &normal = c.options->pictures.normal;
+    if (normal.isNull() || content.layout.picture.isEmpty())
+        return QRegion(c.rect);
+    const QList<QRgb> keys = keyColors(*c.options, c.palette, normal.form());
+    QRegion shape = pictureShape(normal, content.layout.picture.size(), keys)
+                        .translated(content.layout.picture.topLeft());
+    if (!c.dropDownRect.isEmpty())
+        shape += c.dropDownRect;
+    return shape & c.rect;
+}
+
+QColor captionColorFor(const PaintContext &c, const StylePainter &style, const StyleEnv &env,
+                       const FaceInput &in)
+{
+    const QColor stored = storedColor(c.options->foreColors, in.state, c.palette);
+    // A stored normal colour does not carry over to the disabled caption, which stays grey.
+    if (stored.isValid() && (in.state != VisualState::Disabled || c.options->foreColors.disabled))
+        return stored;
+    return style.captionColor(in, env);
+}
+
+void paintDropDownContent(QPainter &p, const PaintContext &c, const StylePainter &style,
+                          const StyleEnv &env, const FaceInput &in, qreal dpr)
+{
+    const ButtonOptions &o = *c.options;
+    QRect part = c.dropDownRect;
+    if (in.state == VisualState::Down && stateSetCovers(o.depthStates, VisualState::Down))
+        part.translate(Metrics::depthShift, Metrics::depthShift);
+    if (!o.dropDownPicture.isNull()) {
+        const PictureAsset &asset = o.dropDownPicture;
+        const QSize size =
+            pictureSize(asset, qMin(part.width(), part.height()) - 2 * Metrics::padding);
+        const PictureEffect effect =
+            in.state == VisualState::Disabled ? o.pictures.disabledEffect : PictureEffect::None;
+        const QImage image =
+            preparedPicture(asset, size, effect, keyColors(o, c.palette, asset.form()), dpr);
+        const QRect target(QPoint(), size);
+        p.drawImage(target.translated(part.center() - target.center()).topLeft(), image);
+        return;
+    }
+    // The arrow sits on the part's centre line, a pixel right of the split line's side.
+    renderArrow(p, QRectF(part).center() + QPointF(0.5, 0.5), captionColorFor(c, style, env, in));
+}
+
+// Relative luminance, for contrast between a caption and what lies under it.
+qreal luminance(const QColor &c)
+{
+    auto linear = [](qreal v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// A caption over a picture whose colour is too close to the picture's under it gets a faint
+// outline in whichever of black and white stands out more, so the record's colour stays
+// readable on any picture.
+QColor legibilityHalo(const QColor &text, const QImage &picture, const QRect &box)
+{
+    const qreal dpr = picture.devicePixelRatio();
+    const QRect device((QPointF(box.topLeft()) * dpr).toPoint(),
+                       (QSizeF(box.size()) * dpr).toSize());
+    const QColor under = averageColor(picture, device);
+    if (!under.isValid())
+        return {};
+    auto contrast = [](qreal a, qreal b) { return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05); };
+    const qreal t = luminance(text);
+    if (contrast(t, luminance(under)) >= 3.0)
+        return {};
+    return contrast(t, 1.0) > contrast(t, 0.0) ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 } // namespace
@@ -28,47 +304,70 @@ QColor stateColor(const StateColors &colors, VisualState state, const QColor &fa
 void paintButton(QPainter &p, const PaintContext &c)
 {
     const ButtonOptions &o = *c.options;
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor face =
-        stateColor(o.backColors, c.state, c.palette.color(QPalette::Button), c.palette);
-    const QColor text = stateColor(o.foreColors, c.state,
-                                   c.state == VisualState::Disabled
-                                       ? c.palette.color(QPalette::Disabled, QPalette::ButtonText)
-                                       : c.palette.color(QPalette::ButtonText),
-                                   c.palette);
-    const QRectF r = QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(c.palette.color(QPalette::Dark));
-    p.setBrush(c.state == VisualState::Down ? face.darker(115) : face);
-    p.drawRoundedRect(r, 3, 3);
+    const StylePainter &style = stylePainter(o.style);
+    const StyleEnv env{themePalette(o.theme, c.palette), c.palette};
+    const qreal dpr = devicePixelRatio(p, c);
+    const bool hasDropDown = !c.dropDownRect.isEmpty();
 
-    QRect textRect = c.mainRect.adjusted(4, 2, -4, -2);
-    if (c.state == VisualState::Down)
-        textRect.translate(1, 1);
-    p.setPen(text);
-    p.setFont(c.font);
-    p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, c.caption);
+    const FaceInput main = faceInput(c, c.state, false);
+    const FaceInput dropDown = hasDropDown ? dropDownInput(c) : FaceInput{};
+    p.drawImage(c.rect.topLeft(), faceImage(c, style, env, main, dropDown, dpr));
 
-    if (!c.dropDownRect.isEmpty()) {
-        const QRect dd = c.dropDownRect;
-        p.setPen(c.palette.color(QPalette::Mid));
-        p.drawLine(QPointF(dd.left() + 0.5, dd.top() + 4), QPointF(dd.left() + 0.5, dd.bottom() - 4));
-        const QPointF centre = QRectF(dd).center();
-        QPainterPath arrow;
-        arrow.moveTo(centre + QPointF(-3.5, -1.5));
-        arrow.lineTo(centre + QPointF(3.5, -1.5));
-        arrow.lineTo(centre + QPointF(0, 2));
-        arrow.closeSubpath();
-        p.fillPath(arrow, text);
+    const QFont font = drawingFont(c.font, dpr);
+    const Content content = layOut(c, style, c.state, font);
+    const bool depth = stateSetCovers(o.depthStates, c.state);
+    const QPoint shift(Metrics::depthShift, Metrics::depthShift);
+    const QPoint pictureShift = depth && o.depthMode != DepthMode::CaptionOnly ? shift : QPoint();
+    const QPoint captionShift = depth && o.depthMode != DepthMode::PictureOnly ? shift : QPoint();
+
+    const QRegion shape = style.pictureIsFace() ? shapeOf(c, content) : QRegion();
+    if (style.pictureIsFace())
+        style.paintUnderPicture(p, shape, main, env);
+    QImage picture;
+    const QPoint pictureAt = content.layout.picture.topLeft() + pictureShift;
+    if (!content.layout.picture.isEmpty()) {
+        picture = preparedPicture(content.picture.asset, content.layout.picture.size(),
+                                  content.picture.effect, content.keys, dpr);
+        p.save();
+        p.setClipRect(c.mainRect);
+        p.drawImage(pictureAt, picture);
+        p.restore();
     }
-    if (c.hasFocus && o.showFocus) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(text, 1, Qt::DotLine);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(c.mainRect.adjusted(3, 3, -4, -4));
+    if (style.pictureIsFace())
+        style.paintOverPicture(p, picture, pictureAt, main, env);
+
+    if (!content.layout.caption.isEmpty()) {
+        const CaptionEffect effect =
+            o.captionEffect != CaptionEffect::None && stateSetCovers(o.captionEffectStates, c.state)
+                ? o.captionEffect
+            : c.state == VisualState::Disabled ? style.disabledCaptionEffect()
+                                               : CaptionEffect::None;
+        const QColor text = captionColorFor(c, style, env, main);
+        const QRect box = content.layout.caption.translated(captionShift);
+        CaptionColors colors = style.captionColors(main, text, env);
+        if (style.pictureIsFace() && !picture.isNull())
+            colors.halo = legibilityHalo(text, picture, box.translated(-pictureAt));
+        p.save();
+        p.setClipRect(box);
+        p.setFont(font);
+        p.setLayoutDirection(c.caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        renderCaption(p, box - content.effectRoom, content.textFlags | content.layout.captionFlags,
+                      c.caption, effect, colors);
+        p.restore();
     }
+
+    if (hasDropDown)
+        paintDropDownContent(p, c, style, env, dropDown, dpr);
+    if (c.hasFocus && o.showFocus)
+        style.paintFocus(p, c.mainRect, shape, main, env);
 }
 
-QRegion buttonShape(const PaintContext &context) { return QRegion(context.rect); }
+QRegion buttonShape(const PaintContext &context)
+{
+    const StylePainter &style = stylePainter(context.options->style);
+    if (!style.pictureIsFace())
+        return QRegion(context.rect);
+    return shapeOf(context, layOut(context, style, VisualState::Normal, context.font));
+}
 
 } // namespace corvanta

@@ -16,15 +16,15 @@ namespace corvanta {
 struct PaintContext
 {
     const ButtonOptions *options = nullptr;
-    QRect rect;          // the whole button, widget coordinates
-    QRect mainRect;      // the part that raises clicked()
-    QRect dropDownRect;  // empty unless in drop-down mode
+    QRect rect;         // the whole button, widget coordinates
+    QRect mainRect;     // the part that raises clicked()
+    QRect dropDownRect; // empty unless in drop-down mode
     VisualState state = VisualState::Normal;
     VisualState dropDownState = VisualState::Normal;
     bool hasFocus = false;
     bool toggled = false;
     bool showMnemonic = false;
-    QString caption;     // as stored: '&' marks the mnemonic, "&&" is one ampersand
+    QString caption; // as stored: '&' marks the mnemonic, "&&" is one ampersand
     QFont font;
     QPalette palette;
     qreal devicePixelRatio = 1.0;

@@ -1,0 +1,40 @@
+#include "facecache.h"
+
+#include <QCache>
+#include <QPainter>
+
+namespace corvanta {
+
+size_t qHash(const FaceInput &in, size_t seed)
+{
+    return qHashMulti(seed, int(in.state), in.toggled, in.hot, in.focusIndicator, in.back.rgba(),
+                      in.back.isValid(), in.border.rgba(), in.border.isValid(), in.borderWidth);
+}
+
+size_t qHash(const FaceKey &k, size_t seed)
+{
+    seed = qHashMulti(seed, k.style, k.theme, k.palette, k.size.width(), k.size.height(),
+                      k.dprPercent, k.dropDown.x(), k.dropDown.width());
+    return qHash(k.dropDownLook, qHash(k.main, seed));
+}
+
+QImage cachedFace(const FaceKey &key, const std::function<void(QPainter &)> &paint)
+{
+    // Kilobytes: a 100 x 36 face is 14 at one device pixel per pixel; a window's every button
+    // in every state fits many times.
+    static QCache<FaceKey, QImage> cache(16 * 1024);
+    if (const QImage *face = cache.object(key))
+        return *face;
+    const qreal dpr = key.dprPercent / 100.0;
+    QImage face((QSizeF(key.size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(dpr);
+    face.fill(Qt::transparent);
+    {
+        QPainter p(&face);
+        paint(p);
+    }
+    cache.insert(key, new QImage(face), int(face.sizeInBytes() / 1024) + 1);
+    return face;
+}
+
+} // namespace corvanta

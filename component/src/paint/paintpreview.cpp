@@ -1,0 +1,91 @@
+#include "paintpreview.h"
+
+#include <corvanta/corvantav1.h>
+
+#include <QPainter>
+
+namespace corvanta {
+
+QPalette classicPalette()
+{
+    const QColor face(212, 208, 200);
+    QPalette p(Qt::black, face, Qt::white, QColor(128, 128, 128), QColor(160, 160, 160), Qt::black,
+               Qt::white, Qt::white, face);
+    p.setColor(QPalette::Midlight, face);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    p.setColor(QPalette::Highlight, QColor(10, 36, 106));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    p.setColor(QPalette::Inactive, QPalette::Mid, QColor(128, 128, 128));
+    // System colour 19, inactive title-bar text, is the light grey of the classic scheme.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, face);
+    return p;
+}
+
+PaintContext previewContext(const Corvantav1 &button, PreviewLook look, bool showMnemonic)
+{
+    PaintContext c;
+    c.options = &button.options();
+    c.rect = button.rect();
+    c.dropDownRect = button.dropDownRect();
+    c.mainRect = c.dropDownRect.isEmpty()
+                     ? c.rect
+                     : QRect(c.rect.topLeft(), QPoint(c.dropDownRect.left() - 1, c.rect.bottom()));
+    c.caption = button.caption();
+    c.font = button.font();
+    c.palette = button.palette();
+    c.showMnemonic = showMnemonic;
+    c.devicePixelRatio = 1;
+    const bool toggle = button.mode() == Corvantav1::Mode::Toggle;
+    StateInputs in;
+    StateInputs dropDown;
+    switch (look) {
+    case PreviewLook::Normal:
+        break;
+    case PreviewLook::Over:
+        in.hovered = true;
+        break;
+    case PreviewLook::Down:
+        in.hovered = in.pressed = true;
+        break;
+    case PreviewLook::Focus:
+        in.focused = true;
+        break;
+    case PreviewLook::Disabled:
+        in.enabled = dropDown.enabled = false;
+        break;
+    case PreviewLook::PressedIn:
+        in.toggled = toggle;
+        break;
+    case PreviewLook::DropDownOver:
+        in.hovered = dropDown.hovered = true;
+        break;
+    case PreviewLook::DropDownDown:
+        in.hovered = dropDown.hovered = dropDown.pressed = true;
+        break;
+    }
+    c.state = resolveState(in);
+    c.dropDownState = resolveState(dropDown);
+    c.hasFocus = in.focused;
+    c.toggled = in.toggled;
+    return c;
+}
+
+QImage renderPreview(const Corvantav1 &button, PreviewLook look, qreal dpr,
+                     const QColor &background, bool showMnemonic)
+{
+    QImage image((QSizeF(button.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(background);
+    const PaintContext c = previewContext(button, look, showMnemonic);
+    QPainter p(&image);
+    p.setClipRegion(buttonShape(c));
+    paintButton(p, c);
+    return image;
+}
+
+} // namespace corvanta

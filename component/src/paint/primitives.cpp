@@ -1,0 +1,238 @@
+#include "primitives.h"
+
+#include "imageeffects.h"
+#include "metrics.h"
+
+#include <QCache>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace corvanta {
+namespace {
+
+QPainterPath roundedPath(const QRectF &rect, qreal radius)
+{
+    QPainterPath path;
+    if (radius > 0)
+        path.addRoundedRect(rect, radius, radius);
+    else
+        path.addRect(rect);
+    return path;
+}
+
+constexpr int glowRadius = 1;
+
+struct GlowKey
+{
+    QString caption;
+    QString font;
+    QSize size;
+    int flags;
+    QRgb color;
+    int dprPercent;
+    friend bool operator==(const GlowKey &, const GlowKey &) = default;
+};
+
+size_t qHash(const GlowKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.caption, k.font, k.size.width(), k.size.height(), k.flags, k.color,
+                      k.dprPercent);
+}
+
+// A soft glow the shape of the caption, drawn under it; cached per caption and look.
+QImage captionGlow(const QPainter &p, QSize size, int flags, const QString &caption,
+                   const QColor &color)
+{
+    static QCache<GlowKey, QImage> cache(1024);
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const GlowKey key{caption, p.font().key(), size, flags, color.rgba(), qRound(dpr * 100)};
+    if (const QImage *glow = cache.object(key))
+        return *glow;
+    const QSize padded = size.grownBy(QMargins(glowRadius, glowRadius, glowRadius, glowRadius));
+    QImage text((QSizeF(padded) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    text.setDevicePixelRatio(dpr);
+    text.fill(Qt::transparent);
+    {
+        QPainter tp(&text);
+        tp.setFont(p.font());
+        tp.setLayoutDirection(p.layoutDirection());
+        tp.setPen(Qt::black);
+        tp.drawText(QRect(QPoint(glowRadius, glowRadius), size), flags, caption);
+    }
+    // The blur thins a one-pixel stroke to a third; the gain brings it back.
+    QImage glow = glowImage(text, qRound(glowRadius * dpr), color, 3.0);
+    glow.setDevicePixelRatio(dpr);
+    cache.insert(key, new QImage(glow), int(glow.sizeInBytes() / 1024) + 1);
+    return glow;
+}
+
+} // namespace
+
+QColor mix(const QColor &a, const QColor &b, qreal t)
+{
+    auto channel = [t](int x, int y) { return qRound(x + (y - x) * t); };
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                  channel(a.blue(), b.blue()), channel(a.alpha(), b.alpha()));
+}
+
+QColor shade(const QColor &c, qreal factor)
+{
+    auto channel = [factor](int x) { return qBound(0, qRound(x * factor), 255); };
+    return QColor(channel(c.red()), channel(c.green()), channel(c.blue()), c.alpha());
+}
+
+void renderFace(QPainter &p, const QRectF &rect, qreal radius, const VerticalGradient &g)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    const QColor top = g.reversed ? g.bottom : g.top;
+    const QColor bottom = g.reversed ? g.top : g.bottom;
+    gradient.setColorAt(0, top);
+    if (g.band.isValid() && rect.height() > 2 * Metrics::bandHeight) {
+        const qreal bandStart = 1 - Metrics::bandHeight / rect.height();
+        gradient.setColorAt(bandStart, bottom);
+        gradient.setColorAt(1, g.band);
+    } else {
+        gradient.setColorAt(1, bottom);
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.drawPath(roundedPath(rect, radius));
+    p.restore();
+}
+
+void renderFrame(QPainter &p, const QRectF &rect, qreal radius, const QColor &color, int width)
+{
+    if (width <= 0 || !color.isValid())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal half = width / 2.0;
+    p.drawPath(roundedPath(rect.adjusted(half, half, -half, -half), qMax(0.0, radius - half)));
+    p.restore();
+}
+
+void renderGlow(QPainter &p, const QRectF &rect, qreal radius, const ColorPair &glow,
+                const QColor &face)
+{
+    QLinearGradient outer(rect.topLeft(), rect.bottomLeft());
+    outer.setColorAt(0, rgb(glow.top));
+    outer.setColorAt(1, rgb(glow.bottom));
+    QLinearGradient inner(rect.topLeft(), rect.bottomLeft());
+    inner.setColorAt(0, mix(rgb(glow.top), face, 0.5));
+    inner.setColorAt(1, mix(rgb(glow.bottom), face, 0.45));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QBrush(outer), 1));
+    p.drawPath(roundedPath(rect.adjusted(0.5, 0.5, -0.5, -0.5), qMax(0.0, radius - 0.5)));
+    p.setPen(QPen(QBrush(inner), 1));
+    p.drawPath(roundedPath(rect.adjusted(1.5, 1.5, -1.5, -1.5), qMax(0.0, radius - 1.5)));
+    p.restore();
+}
+
+void renderBevel(QPainter &p, const QRect &rect, const QColor &topLeft, const QColor &bottomRight)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (bottomRight.isValid()) {
+        p.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
+        p.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
+    }
+    if (topLeft.isValid()) {
+        p.fillRect(QRect(rect.left(), rect.top(), rect.width() - 1, 1), topLeft);
+        p.fillRect(QRect(rect.left(), rect.top(), 1, rect.height() - 1), topLeft);
+    }
+    p.restore();
+}
+
+void renderFocusRect(QPainter &p, const QRect &rect, const QColor &color)
+{
+    if (rect.width() < 2 || rect.height() < 2)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Alternate pixels along the outline, starting at the corner, as the desktop draws it.
+    for (int x = rect.left(); x <= rect.right(); x += 2) {
+        p.fillRect(QRect(x, rect.top(), 1, 1), color);
+        p.fillRect(QRect(x, rect.bottom(), 1, 1), color);
+    }
+    for (int y = rect.top() + 2; y < rect.bottom(); y += 2) {
+        p.fillRect(QRect(rect.left(), y, 1, 1), color);
+        p.fillRect(QRect(rect.right(), y, 1, 1), color);
+    }
+    p.restore();
+}
+
+void renderArrow(QPainter &p, const QPointF &centre, const QColor &color)
+{
+    constexpr int w = Metrics::arrowWidth, h = Metrics::arrowHeight;
+    const qreal left = std::floor(centre.x() - w / 2.0);
+    const qreal top = std::floor(centre.y() - h / 2.0);
+    p.save();
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (dpr < 1.5) {
+        // Rows of whole pixels: the classic arrow, crisp at one device pixel per pixel.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (int row = 0; row < h; ++row)
+            p.fillRect(QRectF(left + row, top + row, w - 2 * row, 1), color);
+    } else {
+        QPainterPath arrow;
+        arrow.moveTo(left, top);
+        arrow.lineTo(left + w, top);
+        arrow.lineTo(left + w / 2.0, top + h);
+        arrow.closeSubpath();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(arrow, color);
+    }
+    p.restore();
+}
+
+void renderRegion(QPainter &p, const QRegion &region, const QColor &color)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect &r : region)
+        p.fillRect(r, color);
+    p.restore();
+}
+
+void renderCaption(QPainter &p, const QRect &rect, int flags, const QString &caption,
+                   CaptionEffect effect, const CaptionColors &colors)
+{
+    constexpr int d = Metrics::effectOffset;
+    p.save();
+    auto copy = [&](int dx, int dy, const QColor &color) {
+        p.setPen(color);
+        p.drawText(rect.translated(dx, dy), flags, caption);
+    };
+    if (colors.halo.isValid())
+        p.drawImage(rect.topLeft() - QPoint(glowRadius, glowRadius),
+                    captionGlow(p, rect.size(), flags, caption, colors.halo));
+    switch (effect) {
+    case CaptionEffect::Shadow:
+        copy(d, d, colors.dark);
+        break;
+    case CaptionEffect::Engraved:
+        copy(0, d, colors.light);
+        break;
+    case CaptionEffect::Embossed:
+        copy(-d, -d, colors.light);
+        copy(d, d, colors.dark);
+        break;
+    case CaptionEffect::None:
+        break;
+    }
+    copy(0, 0, colors.text);
+    p.restore();
+}
+
+} // namespace corvanta

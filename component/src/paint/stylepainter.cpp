@@ -1,0 +1,70 @@
+#include "stylepainter.h"
+
+#include "metrics.h"
+
+#include <QPainter>
+
+namespace corvanta {
+
+void StylePainter::paintSplit(QPainter &p, const QRect &rect, int x, const FaceInput &,
+                              const StyleEnv &env) const
+{
+    const int top = rect.top() + Metrics::splitInset, bottom = rect.bottom() - Metrics::splitInset;
+    p.fillRect(QRect(x, top, 1, bottom - top + 1), env.palette.color(QPalette::Dark));
+    p.fillRect(QRect(x + 1, top, 1, bottom - top + 1), env.palette.color(QPalette::Light));
+}
+
+void StylePainter::paintHotPart(QPainter &p, const QRect &part, const FaceInput &in,
+                                const StyleEnv &env) const
+{
+    const QColor face = faceColor(in, env);
+    const int bw = qMax(0, in.borderWidth);
+    renderBevel(p, part.adjusted(1, bw, -bw, -bw), mix(face, Qt::white, 0.75), shade(face, 0.6));
+}
+
+QColor StylePainter::captionColor(const FaceInput &in, const StyleEnv &env) const
+{
+    return env.palette.color(in.state == VisualState::Disabled ? QPalette::Disabled
+                                                               : QPalette::Active,
+                             QPalette::ButtonText);
+}
+
+CaptionColors StylePainter::captionColors(const FaceInput &in, const QColor &text,
+                                          const StyleEnv &env) const
+{
+    const QColor face = faceColor(in, env);
+    return {text, mix(face, Qt::white, 0.85), mix(face, Qt::black, 0.4), {}};
+}
+
+void StylePainter::paintFocus(QPainter &p, const QRect &rect, const QRegion &, const FaceInput &in,
+                              const StyleEnv &env) const
+{
+    const int inset = frameInset() + Metrics::focusInset - 1;
+    renderFocusRect(p, rect.adjusted(inset, inset, -inset, -inset), captionColor(in, env));
+}
+
+int StylePainter::frameInset() const
+{
+    return Metrics::frameWidth;
+}
+
+const StylePainter &stylePainter(Style style)
+{
+    switch (style) {
+    case Style::Standard3D:
+        return classicStylePainter();
+    case Style::Flat:
+        return flatStylePainter();
+    case Style::Shaped:
+        return shapedStylePainter();
+    case Style::Explorer:
+        return explorerStylePainter();
+    case Style::Office2003:
+        return toolbarStylePainter();
+    case Style::Themed:
+        break;
+    }
+    return themedStylePainter();
+}
+
+} // namespace corvanta
