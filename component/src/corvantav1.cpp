@@ -2,6 +2,7 @@
 
 #include "tooltip/tooltipcontroller.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -18,6 +19,36 @@ namespace {
 int dropDownWidthFor(const ButtonOptions &o, int buttonWidth)
 {
     return qBound(0, o.dropDownWidth, buttonWidth / 2);
+}
+
+// Alt shows the mnemonic of every button in the window, but only the focused widget gets the
+// key: one application-wide filter repaints the window's other buttons.
+class AltKeyWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+            static_cast<QKeyEvent *>(e)->key() == Qt::Key_Alt && watched->isWidgetType() &&
+            watched == QApplication::focusWidget()) {
+            const QWidget *window = static_cast<QWidget *>(watched)->window();
+            const auto buttons = window->findChildren<Corvantav1 *>();
+            for (Corvantav1 *button : buttons)
+                button->update();
+        }
+        return false;
+    }
+};
+
+void watchAltKey()
+{
+    static QPointer<AltKeyWatcher> watcher;
+    if (!watcher && QCoreApplication::instance()) {
+        watcher = new AltKeyWatcher(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watcher);
+    }
 }
 } // namespace
 
@@ -63,11 +94,12 @@ PaintContext Corvantav1Private::paintContext() const
     c.dropDownState = resolveState(inputsFor(Part::DropDown));
     c.hasFocus = q->hasFocus();
     c.toggled = options->mode == ButtonMode::Toggle && value;
-    c.showMnemonic = QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier;
+    c.showMnemonic = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
     c.caption = caption;
     c.font = q->font();
     c.palette = q->palette();
     c.devicePixelRatio = q->devicePixelRatioF();
+    c.isWindow = q->isWindow();
     return c;
 }
 
@@ -138,6 +170,7 @@ Corvantav1::Corvantav1(std::unique_ptr<ButtonOptions> options, QWidget *parent)
     setAttribute(Qt::WA_Hover);
     setFont(toQFont(d->options->font));
     d->updateShortcut();
+    watchAltKey();
 }
 
 Corvantav1 *Corvantav1::create(const ButtonSettings &settings, QWidget *parent, QString *error)

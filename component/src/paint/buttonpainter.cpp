@@ -36,7 +36,8 @@ std::optional<OleColor> storedFor(const StateColors &colors, VisualState state)
         c = colors.disabled;
         break;
     }
-    return c ? c : colors.normal;
+    // The disabled state keeps the style's own colour rather than borrow the normal one.
+    return c || state == VisualState::Disabled ? c : colors.normal;
 }
 
 // The record's colour for the state, or for the normal state; invalid when it stores neither.
@@ -55,10 +56,6 @@ FaceInput faceInput(const PaintContext &c, VisualState state, bool hot)
     in.hot = hot;
     in.focusIndicator = o.showFocus && c.hasFocus;
     in.back = storedColor(o.backColors, state, c.palette);
-    // A back colour that is the transparent colour leaves the face see-through.
-    if (!isSystemColor(o.transparentColor) && in.back.isValid() &&
-        in.back.rgb() == resolveOleColor(o.transparentColor, c.palette).rgb())
-        in.back = Qt::transparent;
     if (o.borderColor)
         in.border = resolveOleColor(*o.borderColor, c.palette);
     in.borderWidth = stateSetCovers(o.borderStates, state) ? o.borderWidth : 0;
@@ -243,10 +240,7 @@ QColor captionColorFor(const PaintContext &c, const StylePainter &style, const S
                        const FaceInput &in)
 {
     const QColor stored = storedColor(c.options->foreColors, in.state, c.palette);
-    // A stored normal colour does not carry over to the disabled caption, which stays grey.
-    if (stored.isValid() && (in.state != VisualState::Disabled || c.options->foreColors.disabled))
-        return stored;
-    return style.captionColor(in, env);
+    return stored.isValid() ? stored : style.captionColor(in, env);
 }
 
 void paintDropDownContent(QPainter &p, const PaintContext &c, const StylePainter &style,
@@ -309,6 +303,9 @@ void paintButton(QPainter &p, const PaintContext &c)
     const qreal dpr = devicePixelRatio(p, c);
     const bool hasDropDown = !c.dropDownRect.isEmpty();
 
+    // A window of its own has nothing behind it: its corners blend into the transparent colour.
+    if (c.isWindow)
+        p.fillRect(c.rect, resolveOleColor(o.transparentColor, c.palette));
     const FaceInput main = faceInput(c, c.state, false);
     const FaceInput dropDown = hasDropDown ? dropDownInput(c) : FaceInput{};
     p.drawImage(c.rect.topLeft(), faceImage(c, style, env, main, dropDown, dpr));

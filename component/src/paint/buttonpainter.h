@@ -28,6 +28,7 @@ struct PaintContext
     QFont font;
     QPalette palette;
     qreal devicePixelRatio = 1.0;
+    bool isWindow = false; // nothing lies behind the button: paint transparentcolor there
 };
 
 // Paints the whole button: face, border, picture, caption, drop-down part and focus.

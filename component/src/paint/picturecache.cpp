@@ -74,13 +74,7 @@ QList<QRgb> keyColors(const ButtonOptions &options, const QPalette &palette,
 {
     if (form == PictureAsset::Form::Icon)
         return {};
-    QList<QRgb> keys{resolveOleColor(options.maskColor, palette).rgb()};
-    if (!isSystemColor(options.transparentColor)) {
-        const QRgb transparent = resolveOleColor(options.transparentColor, palette).rgb();
-        if (transparent != keys.first())
-            keys << transparent;
-    }
-    return keys;
+    return {resolveOleColor(options.maskColor, palette).rgb()};
 }
 
 QSize pictureSize(const PictureAsset &asset, int limit)

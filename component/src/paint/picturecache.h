@@ -19,8 +19,7 @@ struct PictureChoice
 };
 PictureChoice pictureFor(const StatePictures &pictures, VisualState state);
 
-// The colours a bitmap leaves out: the mask colour, and the transparent colour when it is a
-// fixed one (a system colour keys nothing). Icons carry their own transparency: none.
+// The colours a bitmap leaves out: its mask colour. Icons carry their own transparency.
 QList<QRgb> keyColors(const ButtonOptions &options, const QPalette &palette,
                       PictureAsset::Form form);
 
