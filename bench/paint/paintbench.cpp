@@ -1,0 +1,412 @@
+// Paint figures of ours against plain Qt, each pair run in interleaved rounds (ours, then the
+// baseline, round after round) and printed as the median of the per-round ratios:
+//  - one 99 x 36 button of ours rendered for each style and state, against a QPushButton
+//    (Fusion) of the same size and caption, with an icon where ours has a picture;
+//  - the whole window rendered, and a panel switch (a tab clicked) with its render, against
+//    the stock-widget window;
+//  - the two gradients of the load step, against one QLinearGradient fill of the same area.
+//
+//   corvanta-paint-bench [--rounds N] [--min-time SECONDS] [--only REGEX] [--out FILE]
+#include "../common/report.h"
+#include "../stock/stockwindow.h"
+
+#include <assetlibrary.h>
+#include <componentloader.h>
+#include <controldef.h>
+#include <fonts.h>
+#include <gradientpainter.h>
+#include <hostsettings.h>
+#include <mainwindow.h>
+#include <persistentimage.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <regex>
+
+namespace {
+
+constexpr QSize buttonSize(99, 36);
+
+enum class State
+{
+    Normal,
+    Over,
+    Down,
+    Focus,
+    Disabled
+};
+constexpr std::array<std::pair<State, const char *>, 5> states = {{{State::Normal, "normal"},
+                                                                   {State::Over, "over"},
+                                                                   {State::Down, "down"},
+                                                                   {State::Focus, "focus"},
+                                                                   {State::Disabled, "disabled"}}};
+
+// One button of the layout per style; the last one is the default style with a picture.
+struct StyleCase
+{
+    const char *label; // in benchmark names
+    const char *button;
+};
+constexpr StyleCase styleCases[] = {
+    {"default", "MyButton1(4)"},
+    {"standard3d", "MyButton2(2)"},
+    {"flat", "MyButton3(2)"},
+    {"shaped", "MyButton4(2)"},
+    {"explorer", "MyButton5(2)"},
+    {"office2003", "MyButton6(5)"},
+    {"default_picture", "MyButton1(8)"},
+};
+
+struct Environment
+{
+    host::ComponentLoader loader;
+    corvanta::ButtonFactory *factory = nullptr;
+    host::AssetLibrary assets;
+    app::MainWindow *window = nullptr;
+    bench::StockWindow *stock = nullptr;
+    QWidget *host = nullptr;      // the buttons' window
+    QWidget *focusSink = nullptr; // holds the focus while a button is drawn without it
+    std::map<std::string, QWidget *> buttons;
+};
+Environment *env = nullptr;
+
+const layout::ControlDef &buttonDef(const char *name)
+{
+    for (const auto &def : layout::mainWindowLayout().controls) {
+        if (def.kind == layout::ControlKind::Button &&
+            layout::displayName(def) == QLatin1String(name))
+            return def;
+    }
+    qFatal("no button %s in the layout", name);
+}
+
+void send(QWidget *w, QEvent::Type type, QPointF at)
+{
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void hover(QWidget *w)
+{
+    const QPointF at = QRectF(w->rect()).center();
+    QEnterEvent e(at, at, w->mapToGlobal(at));
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A click as the user makes it: press, release, and the pointer moves on.
+void click(QWidget *w)
+{
+    const QPointF at = QRectF(w->rect()).center();
+    send(w, QEvent::MouseButtonPress, at);
+    send(w, QEvent::MouseButtonRelease, at);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &leave);
+}
+
+void enterState(QWidget *w, State state, bool ours)
+{
+    switch (state) {
+    case State::Normal:
+        break;
+    case State::Over:
+        if (!ours)
+            w->setAttribute(Qt::WA_UnderMouse);
+        hover(w);
+        break;
+    case State::Down:
+        if (ours)
+            send(w, QEvent::MouseButtonPress, QRectF(w->rect()).center());
+        else
+            static_cast<QPushButton *>(w)->setDown(true);
+        break;
+    case State::Focus:
+        break; // given before each run: only one widget holds it
+    case State::Disabled:
+        w->setEnabled(false);
+        break;
+    }
+}
+
+QWidget *button(const StyleCase &style, State state, bool ours)
+{
+    const std::string key =
+        std::string(style.label) + "/" + std::to_string(int(state)) + (ours ? "o" : "q");
+    QWidget *&slot = env->buttons[key];
+    if (!slot) {
+        const layout::ControlDef &def = buttonDef(style.button);
+        const QString caption = [&] {
+            for (const auto &s : def.settings) {
+                if (std::string_view(s.name) == "caption")
+                    return std::get<QString>(s.value);
+            }
+            return QString();
+        }();
+        if (ours) {
+            QString error;
+            slot = env->factory->createButton(host::buttonSettings(def, env->assets), env->host,
+                                              &error);
+            if (!slot)
+                qFatal("%s", qPrintable(error));
+        } else {
+            auto *b = new QPushButton(caption, env->host);
+            for (const auto &s : def.settings) {
+                if (std::string_view(s.name) == "picture") {
+                    const QImage image =
+                        env->assets
+                            .picture(QString::fromLatin1(std::get<layout::AssetRef>(s.value).name))
+                            .bestImage(32);
+                    b->setIcon(QIcon(QPixmap::fromImage(image)));
+                    b->setIconSize(image.size().boundedTo(QSize(32, 32)));
+                }
+            }
+            slot = b;
+        }
+        slot->setGeometry(QRect(QPoint(0, 0), buttonSize));
+        slot->show();
+        enterState(slot, state, ours);
+    }
+    return slot;
+}
+
+void renderButton(benchmark::State &st, const StyleCase &style, State state, bool ours)
+{
+    QWidget *w = button(style, state, ours);
+    (state == State::Focus ? w : env->focusSink)->setFocus(Qt::TabFocusReason);
+    if ((state == State::Focus) != w->hasFocus())
+        st.SkipWithError("the focus is not where the state needs it");
+    QImage image(buttonSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (auto _ : st) {
+        w->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void renderWindow(benchmark::State &st, QWidget *window)
+{
+    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : st) {
+        window->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// Each iteration clicks the next tab and renders the window.
+template <typename TabOf> void switchPanel(benchmark::State &st, QWidget *window, TabOf tab)
+{
+    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+    int next = 0;
+    for (auto _ : st) {
+        click(tab(next));
+        next = (next + 1) % 6;
+        window->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    click(tab(0));
+}
+
+void ourGradient(benchmark::State &st, QSize size, double color2)
+{
+    paint::PersistentImage target(size, 1.0, Qt::white);
+    for (auto _ : st) {
+        paint::paintGradient(target, 16777215, color2, 1);
+        benchmark::DoNotOptimize(target.image().constBits());
+    }
+}
+
+void gradientFill(benchmark::State &st, QSize size, QColor color2)
+{
+    QImage target(size, QImage::Format_RGB32);
+    for (auto _ : st) {
+        QPainter p(&target);
+        QLinearGradient g(0, 0, 0, size.height());
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, color2);
+        p.fillRect(target.rect(), g);
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+struct Pair
+{
+    std::string figure;
+    std::string ours, baseline; // benchmark names
+    double limit;
+};
+
+// Keeps the time per iteration of every run, by benchmark name.
+class Collector : public benchmark::BenchmarkReporter
+{
+public:
+    bool ReportContext(const Context &) override { return true; }
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                qFatal("%s: %s", run.benchmark_name().c_str(), run.error_message.c_str());
+            if (run.run_type == Run::RT_Iteration)
+                last[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+    std::map<std::string, double> last; // nanoseconds
+};
+
+double runOne(Collector &collector, const std::string &name)
+{
+    collector.last.erase(name);
+    // The library adds the minimum time to the name it matches: "name/min_time:0.050".
+    const std::string filter = "^" + name + "(/min_time:[0-9.]+)?$";
+    if (benchmark::RunSpecifiedBenchmarks(&collector, filter) != 1 || !collector.last.count(name))
+        qFatal("benchmark %s did not run", name.c_str());
+    return collector.last[name];
+}
+
+std::string micros(const bench::Summary &s)
+{
+    return bench::withSpread({s.median / 1e3, s.low / 1e3, s.high / 1e3, s.count}, "%.1f") + " µs";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    int rounds = 9;
+    double minTime = 0.05;
+    std::string only = ".*", out;
+    std::vector<char *> rest = {argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--rounds" && i + 1 < argc)
+            rounds = std::atoi(argv[++i]);
+        else if (a == "--min-time" && i + 1 < argc)
+            minTime = std::atof(argv[++i]);
+        else if (a == "--only" && i + 1 < argc)
+            only = argv[++i];
+        else if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else
+            rest.push_back(argv[i]);
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app::installLayoutFonts();
+    int benchArgc = int(rest.size());
+    benchmark::Initialize(&benchArgc, rest.data());
+
+    Environment environment;
+    env = &environment;
+    QString error;
+    env->factory = env->loader.load(
+        host::ComponentLoader::defaultFolder(QCoreApplication::applicationDirPath()), &error);
+    if (!env->factory)
+        qFatal("%s", qPrintable(error));
+    env->window = new app::MainWindow(*env->factory, env->assets);
+    env->window->runLoadStep();
+    env->window->showCentred();
+    env->stock = new bench::StockWindow;
+    env->stock->show();
+    env->host = new QWidget;
+    env->host->resize(200, 100);
+    env->focusSink = new QWidget(env->host);
+    env->focusSink->setGeometry(150, 50, 10, 10);
+    env->focusSink->setFocusPolicy(Qt::StrongFocus);
+    env->host->setAttribute(Qt::WA_KeyboardFocusChange); // Fusion draws the focus frame only then
+    env->host->show();
+    env->host->activateWindow();
+    if (!QTest::qWaitForWindowActive(env->host) || !QTest::qWaitForWindowExposed(env->window) ||
+        !QTest::qWaitForWindowExposed(env->stock))
+        qFatal("the benchmark windows did not come up");
+
+    std::vector<Pair> pairs;
+    auto add = [&](const std::string &name, auto fn) {
+        benchmark::RegisterBenchmark(name.c_str(), fn)
+            ->MinTime(minTime)
+            ->Unit(benchmark::kNanosecond);
+    };
+    for (const StyleCase &style : styleCases) {
+        for (const auto &[state, stateName] : states) {
+            const std::string base = std::string("button/") + style.label + "/" + stateName;
+            add(base + "/ours",
+                [&style, s = state](benchmark::State &st) { renderButton(st, style, s, true); });
+            add(base + "/qpushbutton",
+                [&style, s = state](benchmark::State &st) { renderButton(st, style, s, false); });
+            pairs.push_back({std::string("Button ") + style.label + ", " + stateName,
+                             base + "/ours", base + "/qpushbutton", 1.0});
+        }
+    }
+    add("window/render/ours", [](benchmark::State &st) { renderWindow(st, env->window); });
+    add("window/render/stock", [](benchmark::State &st) { renderWindow(st, env->stock); });
+    pairs.push_back({"Whole window render", "window/render/ours", "window/render/stock", 1.0});
+    add("window/switch/ours", [](benchmark::State &st) {
+        switchPanel(st, env->window, [](int i) -> QWidget * {
+            return env->window->controls().button(QStringLiteral("cmdNavigate(%1)").arg(i));
+        });
+    });
+    add("window/switch/stock", [](benchmark::State &st) {
+        switchPanel(st, env->stock, [](int i) -> QWidget * { return env->stock->tab(i); });
+    });
+    pairs.push_back({"Panel switch and render", "window/switch/ours", "window/switch/stock", 1.0});
+    add("gradient/banner/ours", [](benchmark::State &st) { ourGradient(st, {547, 81}, 14854529); });
+    add("gradient/banner/fill", [](benchmark::State &st) {
+        gradientFill(st, {547, 81}, QColor(129, 169, 226));
+    });
+    pairs.push_back({"Gradient 547 x 81", "gradient/banner/ours", "gradient/banner/fill", 3.0});
+    add("gradient/tooltip/ours", [](benchmark::State &st) {
+        ourGradient(st, {550, 277}, 7617536);
+    });
+    add("gradient/tooltip/fill", [](benchmark::State &st) {
+        gradientFill(st, {550, 277}, QColor(0, 60, 116));
+    });
+    pairs.push_back({"Gradient 550 x 277", "gradient/tooltip/ours", "gradient/tooltip/fill", 3.0});
+
+    const std::regex selected(only);
+    std::erase_if(pairs, [&](const Pair &p) { return !std::regex_search(p.ours, selected); });
+
+    Collector collector;
+    std::map<std::string, std::vector<double>> times, ratios;
+    for (int r = 0; r < rounds; ++r) {
+        for (const Pair &p : pairs) {
+            const double a = runOne(collector, p.ours);
+            const double b = runOne(collector, p.baseline);
+            times[p.ours].push_back(a);
+            times[p.baseline].push_back(b);
+            ratios[p.figure].push_back(a / b);
+        }
+        std::fprintf(stderr, "round %d of %d done\n", r + 1, rounds);
+    }
+
+    std::FILE *file = out.empty() ? stdout : std::fopen(out.c_str(), "w");
+    if (!file)
+        qFatal("cannot write %s", out.c_str());
+    std::fprintf(file,
+                 "Paint, %d interleaved rounds of at least %.2f s a side; "
+                 "time per paint.\n\n",
+                 rounds, minTime);
+    bench::printHeader(file, "Baseline");
+    for (const Pair &p : pairs) {
+        bench::printRow(file, {p.figure, micros(bench::summarize(times[p.ours])),
+                               micros(bench::summarize(times[p.baseline])),
+                               bench::summarize(ratios[p.figure]), p.limit});
+    }
+    if (file != stdout)
+        std::fclose(file);
+    benchmark::Shutdown();
+    std::fflush(nullptr);
+    std::_Exit(0); // the windows need no teardown
+}
