@@ -1,19 +1,18 @@
 #include "gradientpainter.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace paint {
 namespace {
 
-// Round to nearest with halves to even, whatever the caller's rounding mode.
+// Round to nearest with halves to even, whatever the caller's rounding mode: round() and
+// trunc() do not depend on it and the fraction and the halving are exact. (Switching the
+// mode around nearbyint() costs more than the rest of a gradient line.)
 double roundHalfEven(double v)
 {
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v);
-    std::fesetround(saved);
-    return r;
+    if (std::abs(v - std::trunc(v)) == 0.5)
+        return 2.0 * std::round(v / 2.0);
+    return std::round(v);
 }
 
 struct Channels
