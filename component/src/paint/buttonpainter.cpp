@@ -147,54 +147,26 @@ struct Content
     PictureChoice picture;
     QList<QRgb> keys;
     int textFlags = 0;
-    QMargins effectRoom; // the caption box around its text, for effect copies
+    QRect area; // inside the frame: the caption and its effect stay in it
 };
-
-// Room an effect's copies take around the text: shadow right and below, engraving below,
-// embossing all round.
-QMargins effectMargins(CaptionEffect effect)
-{
-    constexpr int d = Metrics::effectOffset;
-    switch (effect) {
-    case CaptionEffect::Shadow:
-        return {0, 0, d, d};
-    case CaptionEffect::Engraved:
-        return {0, 0, 0, d};
-    case CaptionEffect::Embossed:
-        return {d, d, d, d};
-    case CaptionEffect::None:
-        break;
-    }
-    return {};
-}
-
-QMargins unite(const QMargins &a, const QMargins &b)
-{
-    return {qMax(a.left(), b.left()), qMax(a.top(), b.top()), qMax(a.right(), b.right()),
-            qMax(a.bottom(), b.bottom())};
-}
 
 Content layOut(const PaintContext &c, const StylePainter &style, VisualState state,
                const QFont &font)
 {
     const ButtonOptions &o = *c.options;
     Content content;
-    // The room stays the same in every state, so nothing moves but what depth moves.
-    content.effectRoom =
-        unite(effectMargins(o.captionEffect), effectMargins(style.disabledCaptionEffect()));
     content.textFlags = Qt::TextWordWrap | Qt::AlignAbsolute |
                         (c.showMnemonic ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
     const int inset = style.frameInset();
     const QRect area = c.mainRect.adjusted(inset, inset, -inset, -inset);
+    content.area = area;
     const QFontMetrics fm(font);
     const QString &caption = c.caption;
-    const QMargins room = content.effectRoom;
     auto captionSize = [&](int width) {
-        const int textWidth = qMax(1, width - room.left() - room.right());
-        const QRect box =
-            fm.boundingRect(QRect(0, 0, textWidth, 0xffff),
-                            content.textFlags | Qt::AlignLeft | Qt::AlignTop, caption);
-        return box.size().grownBy(room);
+        return fm
+            .boundingRect(QRect(0, 0, qMax(1, width), 0xffff),
+                          content.textFlags | Qt::AlignLeft | Qt::AlignTop, caption)
+            .size();
     };
 
     content.picture = pictureFor(o.pictures, state);
@@ -342,14 +314,19 @@ void paintButton(QPainter &p, const PaintContext &c)
         const QColor text = captionColorFor(c, style, env, main);
         const QRect box = content.layout.caption.translated(captionShift);
         CaptionColors colors = style.captionColors(main, text, env);
-        if (style.pictureIsFace() && !picture.isNull())
+        // A disabled caption is meant to recede; only the others need to stand out.
+        if (style.pictureIsFace() && !picture.isNull() && c.state != VisualState::Disabled)
             colors.halo = legibilityHalo(text, picture, box.translated(-pictureAt));
         p.save();
-        p.setClipRect(box);
+        // The effect's copies may reach past the caption's box, never over the picture.
+        QRegion clip(content.area);
+        if (!style.pictureIsFace())
+            clip -= QRegion(content.layout.picture.translated(pictureShift));
+        p.setClipRegion(clip);
         p.setFont(font);
         p.setLayoutDirection(c.caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        renderCaption(p, box - content.effectRoom, content.textFlags | content.layout.captionFlags,
-                      c.caption, effect, colors);
+        renderCaption(p, box, content.textFlags | content.layout.captionFlags, c.caption, effect,
+                      colors);
         p.restore();
     }
 

@@ -35,9 +35,11 @@ ClassicColors classicColors(const FaceInput &in, const StyleEnv &env)
     } else if (in.state == VisualState::Down) {
         c = {c.face, shadow, shadow, dark, dark, {}, c.defaultFrame, true};
     } else {
-        // Under the mouse the inner edge lights too: the button stands out a little more.
+        // Under the mouse the bevel deepens: both inner edges take the outer colours, so the
+        // button stands further out.
         const bool lit = in.state == VisualState::Over || in.hot;
-        c = {c.face, light, shadow, lit ? light : midlight, dark, {}, c.defaultFrame, false};
+        c = {c.face, light,          shadow, lit ? light : midlight, lit ? shadow : dark,
+             {},     c.defaultFrame, false};
     }
     return c;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace corvanta {
 namespace {
@@ -67,34 +68,55 @@ Attempt attempt(const ContentRequest &r, int padding, int spacing)
     }
 
     const int column = cellColumn(pictureCell), row = cellRow(pictureCell);
-    const QRect right(QPoint(pic.right() + 1 + spacing, area.top()), area.bottomRight());
-    const QRect left(area.topLeft(), QPoint(pic.left() - 1 - spacing, area.bottom()));
-    const QRect below(QPoint(area.left(), pic.bottom() + 1 + spacing), area.bottomRight());
-    const QRect above(area.topLeft(), QPoint(area.right(), pic.top() - 1 - spacing));
+    auto roomsBeside = [&](const QRect &p) {
+        return std::array<QRect, 4>{
+            QRect(QPoint(p.right() + 1 + spacing, area.top()), area.bottomRight()),
+            QRect(area.topLeft(), QPoint(p.left() - 1 - spacing, area.bottom())),
+            QRect(QPoint(area.left(), p.bottom() + 1 + spacing), area.bottomRight()),
+            QRect(area.topLeft(), QPoint(area.right(), p.top() - 1 - spacing))};
+    };
+    enum Room
+    {
+        Right,
+        Left,
+        Below,
+        Above
+    };
 
     if (column == 1 && row == 1 && r.hasCaption) {
-        // Centred picture: picture and caption stacked, the pair centred.
+        // Centred picture: picture and caption stacked, the pair centred, when it fits.
         const int captionHeight = r.captionSize(area.width()).height();
         const int group = r.picture.height() + spacing + captionHeight;
-        pic.moveTop(qMax(area.top(), area.top() + (area.height() - group) / 2) +
-                    r.pictureOffset.y());
-        a.layout.picture = pic;
-        placeCaption(r, captionCell,
-                     QRect(QPoint(area.left(), pic.bottom() + 1 + spacing), area.bottomRight()), a);
-        return a;
+        if (group <= area.height()) {
+            QRect stacked = pic;
+            stacked.moveTop(area.top() + (area.height() - group) / 2 + r.pictureOffset.y());
+            a.layout.picture = stacked;
+            placeCaption(r, captionCell, roomsBeside(stacked)[Below], a);
+            return a;
+        }
     }
-    if (column == 1) {
-        placeCaption(r, captionCell, row == 0 ? below : above, a);
-        return a;
+    // The rooms to try in turn: beside the picture first where it stands at a side, above or
+    // below it where it stands in the middle column. The first that holds the caption wins;
+    // failing all, the largest, the caption clipped to it.
+    std::vector<Room> order;
+    if (column == 0)
+        order = {Right, row == 2 ? Above : Below};
+    else if (column == 2)
+        order = {Left, row == 2 ? Above : Below};
+    else
+        order = {row == 2 ? Above : Below, Right, Left};
+    const auto rooms = roomsBeside(pic);
+    std::optional<Attempt> largest;
+    for (const Room room : order) {
+        Attempt candidate = a;
+        placeCaption(r, captionCell, rooms[room], candidate);
+        if (candidate.fits)
+            return candidate;
+        const auto size = [](const QRect &q) { return q.isEmpty() ? 0 : q.width() * q.height(); };
+        if (!largest || size(candidate.layout.caption) > size(largest->layout.caption))
+            largest = candidate;
     }
-    placeCaption(r, captionCell, column == 0 ? right : left, a);
-    if (!a.fits && row != 1) {
-        Attempt stacked = a;
-        placeCaption(r, captionCell, row == 0 ? below : above, stacked);
-        if (stacked.fits)
-            return stacked;
-    }
-    return a;
+    return *largest;
 }
 
 } // namespace
@@ -113,17 +135,19 @@ ContentLayout layoutContent(const ContentRequest &request)
     const std::array<std::pair<int, int>, 3> attempts = {{
         {Metrics::padding, Metrics::spacing},
         {Metrics::tightPadding, Metrics::tightSpacing},
-        {0, Metrics::tightSpacing},
+        {0, 0},
     }};
-    // The roomiest attempt that fits, unless a tighter one fits the caption on fewer lines.
-    std::optional<Attempt> best;
-    for (const auto &[padding, spacing] : attempts) {
-        const Attempt a = attempt(request, padding, spacing);
-        if (!best ||
-            (a.fits && (!best->fits || a.layout.caption.height() < best->layout.caption.height())))
-            best = a;
+    // The roomiest attempt that fits, unless the tight one fits the caption on fewer lines;
+    // content against the frame only when nothing else holds it.
+    Attempt a = attempt(request, attempts[0].first, attempts[0].second);
+    const Attempt tight = attempt(request, attempts[1].first, attempts[1].second);
+    if (tight.fits && (!a.fits || tight.layout.caption.height() < a.layout.caption.height()))
+        a = tight;
+    if (!a.fits) {
+        const Attempt last = attempt(request, attempts[2].first, attempts[2].second);
+        if (last.fits)
+            a = last;
     }
-    Attempt a = *best;
     const GridCell alignment =
         request.rightToLeft ? mirrored(request.captionAlignment) : request.captionAlignment;
     // The box fits the text, so only the column says anything: how the lines sit.

@@ -14,10 +14,24 @@ struct ExplorerColors
     QColor face, border, edgeTopLeft, edgeBottomRight;
 };
 
+// Without a stored colour the face itself lights under the mouse and darkens when pressed.
+QColor ownFace(VisualState state, const QPalette &palette)
+{
+    const QColor button = palette.color(QPalette::Button);
+    switch (state) {
+    case VisualState::Over:
+        return mix(button, palette.color(QPalette::Light), 0.4);
+    case VisualState::Down:
+        return shade(button, 0.9);
+    default:
+        return button;
+    }
+}
+
 ExplorerColors explorerColors(const FaceInput &in, const StyleEnv &env)
 {
     ExplorerColors c;
-    c.face = in.back.isValid() ? in.back : env.palette.color(QPalette::Button);
+    c.face = in.back.isValid() ? in.back : ownFace(in.state, env.palette);
     c.border = in.border.isValid() ? in.border : env.palette.color(QPalette::Mid);
     const QColor light = mix(c.face, Qt::white, 0.75);
     const QColor dark = shade(c.face, 0.6);

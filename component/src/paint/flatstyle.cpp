@@ -14,10 +14,24 @@ struct FlatColors
     QColor face, border, innerTopLeft;
 };
 
+// Without a stored colour the face itself lights under the mouse and darkens when pressed.
+QColor ownFace(VisualState state, const QPalette &palette)
+{
+    const QColor button = palette.color(QPalette::Button);
+    switch (state) {
+    case VisualState::Over:
+        return mix(button, palette.color(QPalette::Light), 0.5);
+    case VisualState::Down:
+        return shade(button, 0.88);
+    default:
+        return button;
+    }
+}
+
 FlatColors flatColors(const FaceInput &in, const StyleEnv &env)
 {
     FlatColors c;
-    c.face = in.back.isValid() ? in.back : env.palette.color(QPalette::Button);
+    c.face = in.back.isValid() ? in.back : ownFace(in.state, env.palette);
     c.border = in.border.isValid() ? in.border : env.palette.color(QPalette::Dark);
     if (in.state == VisualState::Down)
         c.innerTopLeft = shade(c.face, 0.8);

@@ -1,0 +1,373 @@
+#include "lookcases.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace corvanta;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Largest difference of any channel at which two pixels still count as equal: anti-aliased
+// text and curves may move by a shade between font and raster versions.
+constexpr int tolerance = 8;
+
+int channelDifference(QRgb a, QRgb b)
+{
+    return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                qAbs(qBlue(a) - qBlue(b)));
+}
+
+// Pixels of a and b (same size) further apart than tolerance.
+int differingPixels(const QImage &a, const QImage &b, QRect *bounds = nullptr)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    QRect box;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            if (channelDifference(x.pixel(col, row), y.pixel(col, row)) > tolerance) {
+                ++count;
+                box |= QRect(col, row, 1, 1);
+            }
+        }
+    }
+    if (bounds)
+        *bounds = box;
+    return count;
+}
+
+QImage render(const Corvantav1 &button, PreviewLook look)
+{
+    return renderPreview(button, look, 1.0, Qt::black).convertToFormat(QImage::Format_RGB32);
+}
+
+ButtonSettings settingsWith(std::initializer_list<Setting> entries)
+{
+    ButtonSettings s{{"caption", u"Look"_s}};
+    for (const auto &e : entries)
+        s.set(e.name, e.value);
+    return s;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(corvanta::PreviewLook)
+
+class ButtonLookTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void matchesReference_data();
+    void matchesReference();
+    void everyLookDiffersFromNormal_data();
+    void everyLookDiffersFromNormal();
+    void stateBackColourFillsTheFace_data();
+    void stateBackColourFillsTheFace();
+    void borderOnlyInItsStates_data();
+    void borderOnlyInItsStates();
+    void derivedPictureFollowsTheStateEffect_data();
+    void derivedPictureFollowsTheStateEffect();
+    void maskColourIsNotDrawn();
+    void shapedButtonIsItsPicture();
+    void onlyTheChangedButtonRepaints();
+};
+
+void ButtonLookTest::initTestCase()
+{
+    lookcases::installFonts();
+    QVERIFY2(QFontDatabase::hasFamily(u"Tahoma"_s) && QFontDatabase::hasFamily(u"MS Sans Serif"_s),
+             "the references are drawn in Tahoma and MS Sans Serif (Debian: fonts-wine)");
+}
+
+void ButtonLookTest::matchesReference_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<qreal>("scale");
+    for (std::size_t i = 0; i < lookcases::cases().size(); ++i) {
+        for (const qreal scale : {1.0, 2.0}) {
+            const auto &c = lookcases::cases()[i];
+            QTest::addRow("%s@%gx", c.name, scale) << int(i) << scale;
+        }
+    }
+}
+
+// Every style in every state against the committed pictures. A missing or changed picture
+// fails; corvanta-paint-references redraws them after a deliberate change.
+void ButtonLookTest::matchesReference()
+{
+    QFETCH(int, index);
+    QFETCH(qreal, scale);
+    const auto &lookCase = lookcases::cases()[std::size_t(index)];
+    const QString file = QDir(QStringLiteral(CORVANTA_PAINT_REFERENCE_DIR))
+                             .filePath(lookcases::referenceFileName(lookCase, scale));
+    const QImage reference(file);
+    QVERIFY2(!reference.isNull(),
+             qPrintable(u"no reference %1; draw it with corvanta-paint-references"_s.arg(file)));
+    const QImage actual = lookcases::renderStrip(lookCase, scale);
+    QCOMPARE(actual.size(), reference.size());
+    QRect bounds;
+    const int differing = differingPixels(actual, reference, &bounds);
+    if (differing > 0) {
+        const QString saved = QDir::temp().filePath(lookcases::referenceFileName(lookCase, scale));
+        actual.save(saved);
+        QStringList looks;
+        const auto button = lookcases::makeButton(lookCase.settings, lookCase.size);
+        const auto cells = lookcases::stripCells(*button);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const QRect cell = lookcases::stripCellRect(lookCase, int(i));
+            if (bounds.intersects(QRect(cell.topLeft() * scale, cell.size() * scale)))
+                looks << QString::fromLatin1(cells[i].title);
+        }
+        QFAIL(qPrintable(u"%1 pixels differ in %2; this drawing is in %3"_s.arg(differing).arg(
+            looks.join(u", "_s), saved)));
+    }
+}
+
+void ButtonLookTest::everyLookDiffersFromNormal_data()
+{
+    QTest::addColumn<ButtonSettings>("settings");
+    QTest::addColumn<PreviewLook>("look");
+    QTest::addColumn<int>("atLeast");
+    const struct
+    {
+        const char *style;
+        ButtonSettings settings;
+    } styles[] = {
+        {"themed", settingsWith({{"showfocus", true}})},
+        {"standard 3-D", settingsWith({{"appearance", 0}, {"showfocus", true}})},
+        {"flat", settingsWith({{"appearance", 1}, {"showfocus", true}})},
+        {"explorer", settingsWith({{"appearance", 4}, {"showfocus", true}})},
+        {"toolbar", settingsWith({{"appearance", 5}, {"showfocus", true}})},
+        {"shaped", settingsWith({{"appearance", 2},
+                                 {"showfocus", true},
+                                 {"picture", lookcases::splashBitmap()},
+                                 {"maskcolor", qint32(0x00FFFFFF)}})},
+    };
+    // How many pixels must change at least: about a frame's worth for a state, the dots of a
+    // focus outline for the focus, the caption's for disabled (greyed text), less for the
+    // shaped style, whose rim alone may change.
+    const std::tuple<const char *, PreviewLook, int, int> looks[] = {
+        {"over", PreviewLook::Over, 200, 40},
+        {"down", PreviewLook::Down, 200, 40},
+        {"focus", PreviewLook::Focus, 50, 30},
+        {"disabled", PreviewLook::Disabled, 40, 40}};
+    for (const auto &style : styles) {
+        const bool shaped = qstrcmp(style.style, "shaped") == 0;
+        for (const auto &[name, look, atLeast, atLeastShaped] : looks)
+            QTest::addRow("%s %s", style.style, name)
+                << style.settings << look << (shaped ? atLeastShaped : atLeast);
+    }
+    // The tabs: normal and down store the same colour, and the pressed tab still stands out.
+    for (const auto &style : styles) {
+        ButtonSettings toggle = style.settings;
+        toggle.set(u"appearancemode"_s, qint32(1));
+        toggle.set(u"backcolor"_s, qint32(0x00F5D1B6));
+        toggle.set(u"backcolordown"_s, qint32(0x00F5D1B6));
+        QTest::addRow("%s pressed in, same colours", style.style)
+            << toggle << PreviewLook::PressedIn << (qstrcmp(style.style, "shaped") == 0 ? 40 : 200);
+    }
+}
+
+void ButtonLookTest::everyLookDiffersFromNormal()
+{
+    QFETCH(ButtonSettings, settings);
+    QFETCH(PreviewLook, look);
+    QFETCH(int, atLeast);
+    const auto button = lookcases::makeButton(settings, {92, 36});
+    const int differing =
+        differingPixels(render(*button, PreviewLook::Normal), render(*button, look));
+    QVERIFY2(differing >= atLeast, qPrintable(u"only %1 pixels differ"_s.arg(differing)));
+}
+
+void ButtonLookTest::stateBackColourFillsTheFace_data()
+{
+    QTest::addColumn<int>("appearance");
+    QTest::addColumn<PreviewLook>("look");
+    QTest::addColumn<QString>("setting");
+    const std::tuple<const char *, PreviewLook, const char *> states[] = {
+        {"normal", PreviewLook::Normal, "backcolor"},
+        {"over", PreviewLook::Over, "backcolorover"},
+        {"down", PreviewLook::Down, "backcolordown"},
+        {"focus", PreviewLook::Focus, "backcolorfocus"},
+        {"disabled", PreviewLook::Disabled, "backcolordisabled"}};
+    for (const auto &[name, look, setting] : states) {
+        QTest::addRow("flat %s", name) << 1 << look << QString::fromLatin1(setting);
+        QTest::addRow("explorer %s", name) << 4 << look << QString::fromLatin1(setting);
+    }
+}
+
+// The plain-faced styles show a state's stored colour as it is, away from frame and caption.
+void ButtonLookTest::stateBackColourFillsTheFace()
+{
+    QFETCH(int, appearance);
+    QFETCH(PreviewLook, look);
+    QFETCH(QString, setting);
+    ButtonSettings settings =
+        settingsWith({{"appearance", appearance}, {"backcolor", qint32(0x00102030)}});
+    settings.set(setting, qint32(0x0000C0FF)); // R 255, G 192, B 0
+    const auto button = lookcases::makeButton(settings, {92, 36});
+    QCOMPARE(render(*button, look).pixelColor(8, 18), QColor(255, 192, 0));
+}
+
+void ButtonLookTest::borderOnlyInItsStates_data()
+{
+    QTest::addColumn<int>("appearance");
+    QTest::addColumn<qint16>("width");
+    QTest::addColumn<PreviewLook>("look");
+    QTest::addColumn<bool>("drawn");
+    for (const int appearance : {1, 4, 5}) {
+        const char *style = appearance == 1 ? "flat" : appearance == 4 ? "explorer" : "toolbar";
+        QTest::addRow("%s over", style) << appearance << qint16(1) << PreviewLook::Over << true;
+        QTest::addRow("%s focus", style) << appearance << qint16(1) << PreviewLook::Focus << true;
+        QTest::addRow("%s normal", style)
+            << appearance << qint16(1) << PreviewLook::Normal << false;
+        QTest::addRow("%s down", style) << appearance << qint16(1) << PreviewLook::Down << false;
+        QTest::addRow("%s width 0", style) << appearance << qint16(0) << PreviewLook::Over << false;
+    }
+}
+
+// borderdrawevent 6 (over and focus): the border colour frames the button there only.
+void ButtonLookTest::borderOnlyInItsStates()
+{
+    QFETCH(int, appearance);
+    QFETCH(qint16, width);
+    QFETCH(PreviewLook, look);
+    QFETCH(bool, drawn);
+    const auto button = lookcases::makeButton(settingsWith({{"appearance", appearance},
+                                                            {"bordercolor", qint32(0x000000FF)},
+                                                            {"borderdrawevent", 6},
+                                                            {"borderwidth", width}}),
+                                              {92, 36});
+    QCOMPARE(render(*button, look).pixelColor(0, 18) == QColor(255, 0, 0), drawn);
+}
+
+void ButtonLookTest::derivedPictureFollowsTheStateEffect_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<PreviewLook>("look");
+    QTest::addColumn<QColor>("expected");
+    // The picture is R 100, G 50, B 200.
+    QTest::newRow("normal as it is")
+        << u"pictureovereffect"_s << 2 << PreviewLook::Normal << QColor(100, 50, 200);
+    QTest::newRow("over lighter") << u"pictureovereffect"_s << 2 << PreviewLook::Over
+                                  << QColor(120, 60, 240);
+    QTest::newRow("down darker") << u"picturedowneffect"_s << 3 << PreviewLook::Down
+                                 << QColor(85, 42, 170);
+    QTest::newRow("focus grey") << u"picturefocuseffect"_s << 1 << PreviewLook::Focus
+                                << QColor(116, 116, 116);
+    QTest::newRow("disabled grey by default")
+        << QString() << 0 << PreviewLook::Disabled << QColor(116, 116, 116);
+    QTest::newRow("disabled effect none")
+        << u"picturedisabledeffect"_s << 0 << PreviewLook::Disabled << QColor(100, 50, 200);
+}
+
+void ButtonLookTest::derivedPictureFollowsTheStateEffect()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, effect);
+    QFETCH(PreviewLook, look);
+    QFETCH(QColor, expected);
+    QImage square(16, 16, QImage::Format_RGB32);
+    square.fill(QColor(100, 50, 200));
+    ButtonSettings settings = settingsWith(
+        {{"appearance", 1},
+         {"picture", PictureAsset(u"Square"_s, PictureAsset::Form::Bitmap, {square})}});
+    if (!setting.isEmpty())
+        settings.set(setting, qint32(effect));
+    const auto button = lookcases::makeButton(settings, {92, 36});
+    // The picture sits middle-left, inside the frame and padding; depth may move it a pixel.
+    QCOMPARE(render(*button, look).pixelColor(12, 18), expected);
+}
+
+void ButtonLookTest::maskColourIsNotDrawn()
+{
+    QImage bitmap(16, 16, QImage::Format_RGB32);
+    bitmap.fill(QColor(255, 0, 255));
+    bitmap.setPixelColor(8, 8, QColor(0, 128, 0));
+    const auto button = lookcases::makeButton(
+        settingsWith({{"picture", PictureAsset(u"Dot"_s, PictureAsset::Form::Bitmap, {bitmap})}}),
+        {92, 36});
+    for (const PreviewLook look : {PreviewLook::Normal, PreviewLook::Over, PreviewLook::Disabled}) {
+        const QImage image = render(*button, look);
+        int green = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                QVERIFY(image.pixelColor(x, y) != QColor(255, 0, 255));
+                green += image.pixelColor(x, y) == QColor(0, 128, 0);
+            }
+        }
+        QCOMPARE(green, look == PreviewLook::Disabled ? 0 : 1);
+    }
+}
+
+// Outside its picture's mask the shaped button is not there: the parent shows through and a
+// click goes past it.
+void ButtonLookTest::shapedButtonIsItsPicture()
+{
+    QWidget parent;
+    parent.resize(200, 60);
+    auto button = lookcases::makeButton(settingsWith({{"appearance", 2},
+                                                      {"picture", lookcases::pillBitmap(Qt::white)},
+                                                      {"maskcolor", qint32(0x00FFFFFF)},
+                                                      {"picturealignment", 4}}),
+                                        {129, 30});
+    button->setParent(&parent);
+    button->move(10, 10);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(!button->mask().isEmpty());
+    QVERIFY(!button->mask().contains(QPoint(0, 0)));
+    QVERIFY(button->mask().contains(QPoint(64, 15)));
+    QSignalSpy clicked(button.get(), &Corvantav1::clicked);
+    QTest::mouseClick(button.get(), Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(clicked.count(), 0);
+    QTest::mouseClick(button.get(), Qt::LeftButton, {}, QPoint(64, 15));
+    QCOMPARE(clicked.count(), 1);
+    button->setParent(nullptr);
+}
+
+// Hovering one button repaints it and leaves its neighbour alone.
+void ButtonLookTest::onlyTheChangedButtonRepaints()
+{
+    struct PaintCounter : QObject
+    {
+        QHash<QObject *, int> paints;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints[watched];
+            return false;
+        }
+    } counter;
+    QWidget window;
+    window.resize(220, 60);
+    auto left = lookcases::makeButton(settingsWith({}), {92, 36});
+    auto right = lookcases::makeButton(settingsWith({}), {92, 36});
+    left->setParent(&window);
+    right->setParent(&window);
+    right->move(110, 0);
+    left->installEventFilter(&counter);
+    right->installEventFilter(&counter);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(counter.paints.value(right.get()) > 0);
+    counter.paints.clear();
+    QTest::mouseMove(left.get(), QPoint(20, 18));
+    QTRY_VERIFY(left->isHovered());
+    QTRY_VERIFY(counter.paints.value(left.get()) > 0);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints.value(right.get()), 0);
+    left->setParent(nullptr);
+    right->setParent(nullptr);
+}
+
+QTEST_MAIN(ButtonLookTest)
+#include "tst_paintlook.moc"
