@@ -7,12 +7,15 @@
 #include "picturecache.h"
 #include "stylepainter.h"
 
+#include <QCache>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QPainter>
 
+#include <array>
 #include <cmath>
+#include <unordered_map>
 
 namespace corvanta {
 namespace {
@@ -141,6 +144,27 @@ QFont drawingFont(const QFont &font, qreal dpr)
     return substitute;
 }
 
+// What a button's layout depends on, apart from its state.
+struct LayoutKey
+{
+    QString caption;
+    QFont font;
+    QRect area;
+    const StylePainter *style;
+    qint64 picture; // the sizing picture's first image
+    bool mnemonic;
+    std::array<int, 3> cells;
+    QPoint pictureOffset;
+    friend bool operator==(const LayoutKey &, const LayoutKey &) = default;
+};
+
+size_t qHash(const LayoutKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.caption, k.font, k.area.width(), k.area.height(), k.area.x(),
+                      k.area.y(), k.style, k.picture, k.mnemonic, k.cells[0], k.cells[1],
+                      k.cells[2], k.pictureOffset.x(), k.pictureOffset.y());
+}
+
 struct Content
 {
     ContentLayout layout;
@@ -160,16 +184,35 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
     const int inset = style.frameInset();
     const QRect area = c.mainRect.adjusted(inset, inset, -inset, -inset);
     content.area = area;
-    const QFontMetrics fm(font);
     const QString &caption = c.caption;
+    content.picture = pictureFor(o.pictures, state);
+    // Every state draws its picture in the normal picture's box, so nothing jumps.
+    const PictureAsset &sized =
+        o.pictures.normal.isNull() ? content.picture.asset : o.pictures.normal;
+
+    // Measuring text is most of a layout's cost, and a button's layout rarely changes.
+    const LayoutKey key{caption,
+                        font,
+                        area,
+                        &style,
+                        sized.isNull() ? 0 : sized.images().first().cacheKey(),
+                        c.showMnemonic,
+                        {int(o.pictureAlignment), int(o.captionPosition), int(o.captionAlignment)},
+                        QPoint(o.pictureOffsetX, o.pictureOffsetY)};
+    static QCache<LayoutKey, ContentLayout> layouts(512);
+    if (const ContentLayout *cached = layouts.object(key)) {
+        content.layout = *cached;
+        content.keys = keyColors(o, c.palette, content.picture.asset.form());
+        return content;
+    }
+
+    const QFontMetrics fm(font);
     auto captionSize = [&](int width) {
         return fm
             .boundingRect(QRect(0, 0, qMax(1, width), 0xffff),
                           content.textFlags | Qt::AlignLeft | Qt::AlignTop, caption)
             .size();
     };
-
-    content.picture = pictureFor(o.pictures, state);
     const bool stacked = cellColumn(o.pictureAlignment) == 1;
     int limit = Metrics::smallIcon;
     if (c.mainRect.height() >= Metrics::smallIconHeight) {
@@ -179,11 +222,9 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
     }
     ContentRequest request;
     request.area = area;
-    // Every state draws its picture in the normal picture's box, so nothing jumps.
-    const PictureAsset &normal = o.pictures.normal;
-    request.picture = pictureSize(normal.isNull() ? content.picture.asset : normal, limit);
+    request.picture = pictureSize(sized, limit);
     request.pictureCell = o.pictureAlignment;
-    request.pictureOffset = QPoint(o.pictureOffsetX, o.pictureOffsetY);
+    request.pictureOffset = key.pictureOffset;
     request.captionCell = o.captionPosition;
     request.captionAlignment = o.captionAlignment;
     request.captionOverPicture = style.pictureIsFace();
@@ -191,6 +232,7 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
     request.hasCaption = !caption.isEmpty();
     request.captionSize = captionSize;
     content.layout = layoutContent(request);
+    layouts.insert(key, new ContentLayout(content.layout));
     content.keys = keyColors(o, c.palette, content.picture.asset.form());
     return content;
 }
@@ -250,19 +292,43 @@ qreal luminance(const QColor &c)
 // A caption over a picture whose colour is too close to the picture's under it gets a faint
 // outline in whichever of black and white stands out more, so the record's colour stays
 // readable on any picture.
+struct HaloKey
+{
+    qint64 picture;
+    QRect box;
+    QRgb text;
+    friend bool operator==(const HaloKey &, const HaloKey &) = default;
+};
+
+struct HaloKeyHash
+{
+    size_t operator()(const HaloKey &k) const
+    {
+        return qHashMulti(0, k.picture, k.box.x(), k.box.y(), k.box.width(), k.text);
+    }
+};
+
 QColor legibilityHalo(const QColor &text, const QImage &picture, const QRect &box)
 {
+    // Keyed by what decides it; the average over the caption's pixels is worth keeping.
+    static std::unordered_map<HaloKey, QColor, HaloKeyHash> halos;
+    const HaloKey key{picture.cacheKey(), box, text.rgba()};
+    if (const auto it = halos.find(key); it != halos.end())
+        return it->second;
+    if (halos.size() > 256)
+        halos.clear();
+
+    QColor halo;
     const qreal dpr = picture.devicePixelRatio();
     const QRect device((QPointF(box.topLeft()) * dpr).toPoint(),
                        (QSizeF(box.size()) * dpr).toSize());
     const QColor under = averageColor(picture, device);
-    if (!under.isValid())
-        return {};
     auto contrast = [](qreal a, qreal b) { return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05); };
     const qreal t = luminance(text);
-    if (contrast(t, luminance(under)) >= 3.0)
-        return {};
-    return contrast(t, 1.0) > contrast(t, 0.0) ? QColor(Qt::white) : QColor(Qt::black);
+    if (under.isValid() && contrast(t, luminance(under)) < 3.0)
+        halo = contrast(t, 1.0) > contrast(t, 0.0) ? QColor(Qt::white) : QColor(Qt::black);
+    halos.emplace(key, halo);
+    return halo;
 }
 
 } // namespace

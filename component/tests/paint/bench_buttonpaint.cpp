@@ -1,9 +1,11 @@
-// What one paint of a button costs, next to a stock QPushButton of the same size and text.
-// Run by hand: QT_QPA_PLATFORM=offscreen bench_buttonpaint [-iterations 2000]
+// What one paint of a button costs, next to a stock QPushButton of the same size and text:
+// whole widget renders, and the painters alone under a changing state.
+// Run by hand: QT_QPA_PLATFORM=offscreen bench_buttonpaint -iterations 2000
 #include "lookcases.h"
 
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
 
 class ButtonPaintBench : public QObject
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void corvantaButtonChangingState_data() { corvantaButton_data(); }
     void corvantaButtonChangingState();
     void stockPushButton();
+    void stockPushButtonChangingState();
 };
 
 void ButtonPaintBench::corvantaButton_data()
@@ -39,7 +42,7 @@ void ButtonPaintBench::corvantaButton()
     }
 }
 
-// Normal and over in turn, as under a moving mouse: still the caches, two faces each.
+// Normal and over in turn, as under a moving mouse: the painter alone, two faces each.
 void ButtonPaintBench::corvantaButtonChangingState()
 {
     QFETCH(int, index);
@@ -65,6 +68,25 @@ void ButtonPaintBench::stockPushButton()
     QBENCHMARK
     {
         button.render(&target);
+    }
+}
+
+// The stock button's paint alone, normal and over in turn, as its style draws it.
+void ButtonPaintBench::stockPushButtonChangingState()
+{
+    QPushButton button(QStringLiteral("Windows XP"));
+    button.resize(92, 36);
+    QImage target(button.size(), QImage::Format_ARGB32_Premultiplied);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    bool over = false;
+    QBENCHMARK
+    {
+        QPainter p(&target);
+        option.state.setFlag(QStyle::State_MouseOver, over);
+        button.style()->drawControl(QStyle::CE_PushButton, &option, &p, &button);
+        over = !over;
     }
 }
 
