@@ -10,9 +10,9 @@ struct Metrics
     static constexpr int glowWidth = 2;         // hover and focus glow inside the frame
     static constexpr int bandHeight = 3;        // darker band along the rounded face's bottom
     static constexpr int padding = 3;           // between frame and content, when it fits
-    static constexpr int tightPadding = 1;      // when the content needs the room
+    static constexpr int tightPadding = 2;      // when the content needs the room
     static constexpr int spacing = 3;           // between picture and caption, when it fits
-    static constexpr int tightSpacing = 1;
+    static constexpr int tightSpacing = 2;
     static constexpr int depthShift = 1;      // content moves right and down by this
     static constexpr int effectOffset = 1;    // caption shadow, engraving and embossing
     static constexpr int focusInset = 3;      // dotted focus rectangle inside the frame

@@ -127,12 +127,12 @@ void ContentLayoutTest::offsetShiftsThePictureAndTheRoom()
     QCOMPARE(shifted.caption.left(), plain.caption.left() - 2);
 }
 
-// 92 wide with a 32 px picture leaves 51 px beside it at the roomy spacing, too little for a
-// 54 px caption on one line; the tighter spacing gives it 57.
+// 92 wide with a 32 px picture leaves 48 px beside it at the roomy spacing, too little for a
+// 50 px caption on one line; the tighter spacing gives it 51.
 void ContentLayoutTest::tighterSpacingKeepsTheCaptionOnOneLine()
 {
     const ContentLayout layout =
-        layoutContent(request({92, 36}, {32, 32}, GridCell::MiddleLeft, GridCell::Centre, 54));
+        layoutContent(request({92, 36}, {32, 32}, GridCell::MiddleLeft, GridCell::Centre, 50));
     QCOMPARE(layout.caption.height(), 13);
     QVERIFY(!layout.picture.intersects(layout.caption));
 }

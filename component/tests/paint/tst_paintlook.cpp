@@ -54,6 +54,18 @@ ButtonSettings settingsWith(std::initializer_list<Setting> entries)
     return s;
 }
 
+// Counts the paint events of the widgets it watches.
+struct PaintCounter : QObject
+{
+    QHash<QObject *, int> paints;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(corvanta::PreviewLook)
@@ -77,6 +89,7 @@ private Q_SLOTS:
     void maskColourIsNotDrawn();
     void shapedButtonIsItsPicture();
     void onlyTheChangedButtonRepaints();
+    void altUnderlinesEveryButtonsMnemonic();
 };
 
 void ButtonLookTest::initTestCase()
@@ -337,16 +350,7 @@ void ButtonLookTest::shapedButtonIsItsPicture()
 // Hovering one button repaints it and leaves its neighbour alone.
 void ButtonLookTest::onlyTheChangedButtonRepaints()
 {
-    struct PaintCounter : QObject
-    {
-        QHash<QObject *, int> paints;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++paints[watched];
-            return false;
-        }
-    } counter;
+    PaintCounter counter;
     QWidget window;
     window.resize(220, 60);
     auto left = lookcases::makeButton(settingsWith({}), {92, 36});
@@ -367,6 +371,35 @@ void ButtonLookTest::onlyTheChangedButtonRepaints()
     QCOMPARE(counter.paints.value(right.get()), 0);
     left->setParent(nullptr);
     right->setParent(nullptr);
+}
+
+// Only the focused button gets the key; the others must show their mnemonic too.
+void ButtonLookTest::altUnderlinesEveryButtonsMnemonic()
+{
+    QWidget window;
+    window.resize(220, 60);
+    auto focused = lookcases::makeButton(settingsWith({{"caption", u"&One"_s}}), {92, 36});
+    auto other = lookcases::makeButton(settingsWith({{"caption", u"&Two"_s}}), {92, 36});
+    focused->setParent(&window);
+    other->setParent(&window);
+    other->move(110, 0);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    const QImage before = other->grab().toImage();
+    PaintCounter counter;
+    other->installEventFilter(&counter);
+    QTest::qWait(20);
+    counter.paints.clear();
+    QTest::keyPress(focused.get(), Qt::Key_Alt, Qt::AltModifier);
+    QTRY_VERIFY(counter.paints.value(other.get()) > 0);
+    QVERIFY(differingPixels(other->grab().toImage(), before) > 0);
+    QTest::keyRelease(focused.get(), Qt::Key_Alt, Qt::NoModifier);
+    QTRY_COMPARE(differingPixels(other->grab().toImage(), before), 0);
+    focused->setParent(nullptr);
+    other->setParent(nullptr);
 }
 
 QTEST_MAIN(ButtonLookTest)
