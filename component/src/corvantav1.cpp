@@ -1,5 +1,6 @@
 #include "corvantav1_p.h"
 
+#include "accessibility/accessiblebutton.h"
 #include "tooltip/tooltipcontroller.h"
 
 #include <QApplication>
@@ -171,6 +172,7 @@ Corvantav1::Corvantav1(std::unique_ptr<ButtonOptions> options, QWidget *parent)
     setFont(toQFont(d->options->font));
     d->updateShortcut();
     watchAltKey();
+    makeAccessible(this);
 }
 
 Corvantav1 *Corvantav1::create(const ButtonSettings &settings, QWidget *parent, QString *error)
