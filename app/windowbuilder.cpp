@@ -1,5 +1,6 @@
 #include "windowbuilder.h"
 
+#include "accessibility.h"
 #include "errorreport.h"
 #include "twips.h"
 
@@ -72,6 +73,7 @@ LabelWidget *BuiltControls::label(const QString &name) const
 BuiltControls buildControls(QWidget *window, const layout::WindowLayout &layout,
                             corvanta::ButtonFactory &factory, host::AssetLibrary &assets)
 {
+    installAccessibility();
     BuiltControls built;
     const QString windowName = QString::fromLatin1(layout.window.name);
     std::vector<std::pair<const layout::ControlDef *, QWidget *>> created;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace app {
+
+// Installs, once, the accessible interfaces of the window's own widgets: the main window
+// reads as a window named by its caption, a label as static text named by its caption.
+void installAccessibility();
+
+} // namespace app
