@@ -14,6 +14,7 @@ import sys
 import time
 import traceback
 
+sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, Image, Program, Rect,  # noqa: E402
