@@ -144,6 +144,42 @@ QFont drawingFont(const QFont &font, qreal dpr)
     return substitute;
 }
 
+// How far a caption's drawing reaches past its text: its effect's copies (and the etched
+// copy a style gives disabled captions), and the pixel depth moves one of caption and
+// picture towards the other.
+QMargins widest(const QMargins &a, const QMargins &b)
+{
+    return {qMax(a.left(), b.left()), qMax(a.top(), b.top()), qMax(a.right(), b.right()),
+            qMax(a.bottom(), b.bottom())};
+}
+
+QMargins captionReach(const ButtonOptions &o, const StylePainter &style)
+{
+    constexpr int d = Metrics::effectOffset;
+    QMargins reach;
+    for (const CaptionEffect effect : {o.captionEffect, style.disabledCaptionEffect()}) {
+        switch (effect) {
+        case CaptionEffect::Shadow:
+            reach = widest(reach, QMargins(0, 0, d, d));
+            break;
+        case CaptionEffect::Engraved:
+            reach = widest(reach, QMargins(0, 0, 0, d));
+            break;
+        case CaptionEffect::Embossed:
+            reach = widest(reach, QMargins(d, d, d, d));
+            break;
+        case CaptionEffect::None:
+            break;
+        }
+    }
+    constexpr int s = Metrics::depthShift;
+    if (o.depthMode == DepthMode::CaptionOnly)
+        reach = widest(reach, QMargins(0, 0, s, s));
+    else if (o.depthMode == DepthMode::PictureOnly)
+        reach = widest(reach, QMargins(s, s, 0, 0));
+    return reach;
+}
+
 // What a button's layout depends on, apart from its state.
 struct LayoutKey
 {
@@ -231,6 +267,7 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
     request.rightToLeft = isRightToLeft(caption);
     request.hasCaption = !caption.isEmpty();
     request.captionSize = captionSize;
+    request.captionReach = captionReach(o, style);
     content.layout = layoutContent(request);
     layouts.insert(key, new ContentLayout(content.layout));
     content.keys = keyColors(o, c.palette, content.picture.asset.form());
@@ -384,7 +421,7 @@ void paintButton(QPainter &p, const PaintContext &c)
         if (style.pictureIsFace() && !picture.isNull() && c.state != VisualState::Disabled)
             colors.halo = legibilityHalo(text, picture, box.translated(-pictureAt));
         p.save();
-        // The effect's copies may reach past the caption's box, never over the picture.
+        // The layout keeps the caption's reach clear of the picture; the clip makes sure.
         QRegion clip(content.area);
         if (!style.pictureIsFace())
             clip -= QRegion(content.layout.picture.translated(pictureShift));

@@ -3,6 +3,7 @@
 #include "metrics.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct Attempt
 {
     ContentLayout layout;
     bool fits = true;
+    int clipped = 0; // pixels of the caption's box its room cuts off
 };
 
 // The caption's box in room, clipped to it.
@@ -37,11 +39,14 @@ void placeCaption(const ContentRequest &r, GridCell cell, const QRect &room, Att
 {
     if (!r.hasCaption || room.width() <= 0 || room.height() <= 0) {
         a.fits = !r.hasCaption;
+        a.layout.caption = {};
+        a.clipped = r.hasCaption ? std::numeric_limits<int>::max() : 0;
         return;
     }
     const QSize size = r.captionSize(room.width());
     a.fits = size.width() <= room.width() && size.height() <= room.height();
     a.layout.caption = placed(room, size, cell) & room;
+    a.clipped = size.width() * size.height() - a.layout.caption.width() * a.layout.caption.height();
 }
 
 Attempt attempt(const ContentRequest &r, int padding, int spacing)
@@ -68,12 +73,18 @@ Attempt attempt(const ContentRequest &r, int padding, int spacing)
     }
 
     const int column = cellColumn(pictureCell), row = cellRow(pictureCell);
+    // The gap on each side is at least as wide as the caption reaches towards the picture.
+    const QMargins &reach = r.captionReach;
     auto roomsBeside = [&](const QRect &p) {
         return std::array<QRect, 4>{
-            QRect(QPoint(p.right() + 1 + spacing, area.top()), area.bottomRight()),
-            QRect(area.topLeft(), QPoint(p.left() - 1 - spacing, area.bottom())),
-            QRect(QPoint(area.left(), p.bottom() + 1 + spacing), area.bottomRight()),
-            QRect(area.topLeft(), QPoint(area.right(), p.top() - 1 - spacing))};
+            QRect(QPoint(p.right() + 1 + qMax(spacing, reach.left()), area.top()),
+                  area.bottomRight()),
+            QRect(area.topLeft(),
+                  QPoint(p.left() - 1 - qMax(spacing, reach.right()), area.bottom())),
+            QRect(QPoint(area.left(), p.bottom() + 1 + qMax(spacing, reach.top())),
+                  area.bottomRight()),
+            QRect(area.topLeft(),
+                  QPoint(area.right(), p.top() - 1 - qMax(spacing, reach.bottom())))};
     };
     enum Room
     {
@@ -86,7 +97,7 @@ Attempt attempt(const ContentRequest &r, int padding, int spacing)
     if (column == 1 && row == 1 && r.hasCaption) {
         // Centred picture: picture and caption stacked, the pair centred, when it fits.
         const int captionHeight = r.captionSize(area.width()).height();
-        const int group = r.picture.height() + spacing + captionHeight;
+        const int group = r.picture.height() + qMax(spacing, reach.top()) + captionHeight;
         if (group <= area.height()) {
             QRect stacked = pic;
             stacked.moveTop(area.top() + (area.height() - group) / 2 + r.pictureOffset.y());
@@ -97,7 +108,7 @@ Attempt attempt(const ContentRequest &r, int padding, int spacing)
     }
     // The rooms to try in turn: beside the picture first where it stands at a side, above or
     // below it where it stands in the middle column. The first that holds the caption wins;
-    // failing all, the largest, the caption clipped to it.
+    // failing all, the one that cuts the least off it.
     std::vector<Room> order;
     if (column == 0)
         order = {Right, row == 2 ? Above : Below};
@@ -106,17 +117,16 @@ Attempt attempt(const ContentRequest &r, int padding, int spacing)
     else
         order = {row == 2 ? Above : Below, Right, Left};
     const auto rooms = roomsBeside(pic);
-    std::optional<Attempt> largest;
+    std::optional<Attempt> least;
     for (const Room room : order) {
         Attempt candidate = a;
         placeCaption(r, captionCell, rooms[room], candidate);
         if (candidate.fits)
             return candidate;
-        const auto size = [](const QRect &q) { return q.isEmpty() ? 0 : q.width() * q.height(); };
-        if (!largest || size(candidate.layout.caption) > size(largest->layout.caption))
-            largest = candidate;
+        if (!least || candidate.clipped < least->clipped)
+            least = candidate;
     }
-    return *largest;
+    return *least;
 }
 
 } // namespace
@@ -138,14 +148,17 @@ ContentLayout layoutContent(const ContentRequest &request)
         {0, 0},
     }};
     // The roomiest attempt that fits, unless the tight one fits the caption on fewer lines;
-    // content against the frame only when nothing else holds it.
+    // content against the frame only when nothing else holds it; when nothing does, the
+    // attempt that cuts the least off the caption.
     Attempt a = attempt(request, attempts[0].first, attempts[0].second);
     const Attempt tight = attempt(request, attempts[1].first, attempts[1].second);
     if (tight.fits && (!a.fits || tight.layout.caption.height() < a.layout.caption.height()))
         a = tight;
     if (!a.fits) {
+        if (tight.clipped < a.clipped)
+            a = tight;
         const Attempt last = attempt(request, attempts[2].first, attempts[2].second);
-        if (last.fits)
+        if (last.fits || last.clipped < a.clipped)
             a = last;
     }
     const GridCell alignment =

@@ -2,6 +2,7 @@
 
 #include "../buttonoptions.h"
 
+#include <QMargins>
 #include <QRect>
 
 #include <functional>
@@ -20,6 +21,9 @@ struct ContentRequest
     bool captionOverPicture = false; // the picture is the button's face (shaped style)
     bool rightToLeft = false;        // mirrors every cell left to right
     bool hasCaption = true;
+    // How far the caption's drawing reaches past its text on each side (effect copies, and
+    // depth when only one of caption and picture moves): kept clear of the picture.
+    QMargins captionReach;
     // The caption's size when wrapped to at most the given width.
     std::function<QSize(int width)> captionSize;
 };
@@ -32,9 +36,9 @@ struct ContentLayout
 };
 
 // Places picture and caption in the 3 x 3 grid: the picture at its cell (shifted by its
-// offset), the caption at its cell of the room the picture leaves. They never overlap unless
-// the picture fills the area or is the face. Padding and spacing shrink when the content
-// needs the room.
+// offset), the caption at its cell of the room the picture leaves. They never overlap, nor
+// does the caption's reach touch the picture, unless the picture fills the area or is the
+// face. Padding and spacing shrink when the content needs the room.
 ContentLayout layoutContent(const ContentRequest &request);
 
 // The cell's column (0 left, 1 centre, 2 right) and row, and the cell mirrored left to right.

@@ -91,6 +91,15 @@ public:
         return themedColors(in, env).face.bottom;
     }
 
+    // In the focus state the cool glow shows the focus; the dotted rectangle only marks it
+    // while the mouse's look covers the glow.
+    void paintFocus(QPainter &p, const QRect &rect, const QRegion &shape, const FaceInput &in,
+                    const StyleEnv &env) const override
+    {
+        if (in.state != VisualState::Focus)
+            StylePainter::paintFocus(p, rect, shape, in, env);
+    }
+
     QColor captionColor(const FaceInput &in, const StyleEnv &env) const override
     {
         return rgb(in.state == VisualState::Disabled ? env.theme.textDisabled : env.theme.text);
