@@ -28,15 +28,22 @@ void installLayoutFonts()
         {"MS Sans Serif", {"ms_sans_serif.ttf"}, {"Tahoma", "DejaVu Sans", "Noto Sans"}},
         {"Fixedsys", {"fixedsys.ttf"}, {"DejaVu Sans Mono", "Noto Sans Mono"}},
     };
+    // Look the faces up in the family list: QFontDatabase::hasFamily() has fontconfig
+    // resolve an alias on every call, which costs more than building the whole window.
+    const QStringList installed = QFontDatabase::families();
     for (const auto &face : faces) {
         const QString family = QString::fromLatin1(face.family);
-        if (QFontDatabase::hasFamily(family))
+        if (installed.contains(family, Qt::CaseInsensitive))
             continue;
+        bool added = false;
         for (const QString &file : face.files) {
-            if (QFile::exists(wineFonts + file))
-                QFontDatabase::addApplicationFont(wineFonts + file);
+            if (!QFile::exists(wineFonts + file))
+                continue;
+            const int id = QFontDatabase::addApplicationFont(wineFonts + file);
+            added = added || QFontDatabase::applicationFontFamilies(id).contains(
+                                 family, Qt::CaseInsensitive);
         }
-        if (!QFontDatabase::hasFamily(family))
+        if (!added)
             QFont::insertSubstitutions(family, face.substitutes);
     }
 }
