@@ -19,14 +19,36 @@ public:
     int scaleWidth() const override;
     int scaleHeight() const override;
     void line(QPoint from, QPoint to, corvanta::OleColor color) override;
+    // Of the lines that land on one device row (or column) only the last shows, so only
+    // that one is written: a gradient draws some fifteen lines a row.
+    void parallelLines(bool horizontal, int count,
+                       const std::function<corvanta::OleColor(int)> &colorOf) override;
 
     const QImage &image() const { return m_image; }
     QImage &image() { return m_image; }
 
 private:
-    int toDevice(int twips) const;
+    static constexpr int twipsPerPixel = 15;
+
+    struct Span
+    {
+        int start, end; // device pixels along the line, end excluded; empty when nothing shows
+    };
+    int toDevice(int twips) const
+    {
+        // A whole ratio in integers, floored: it is asked for every line of a gradient.
+        if (m_wholeRatio != 0) {
+            const int scaled = twips * m_wholeRatio;
+            return scaled / twipsPerPixel - (scaled % twipsPerPixel < 0 ? 1 : 0);
+        }
+        return toDeviceScaled(twips);
+    }
+    int toDeviceScaled(int twips) const;
+    Span span(int from, int to, bool horizontal) const; // from <= to, in twips
+    void fill(bool horizontal, int fixed, Span span, QRgb rgb);
     QImage m_image;
     QSize m_logicalSize;
+    int m_wholeRatio = 0; // the device pixel ratio when it is a whole number, else 0
 };
 
 } // namespace paint

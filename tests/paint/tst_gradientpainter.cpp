@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cfenv>
+
 using namespace paint;
 
 namespace {
@@ -45,6 +47,9 @@ private Q_SLOTS:
     void linesCoverTheSurface();
     void lastLineOnARowDecidesIt();
     void imageAtDoubleResolutionHasTwiceTheRows();
+    void wholeGradientEqualsLineByLine_data();
+    void wholeGradientEqualsLineByLine();
+    void lineColorsInEveryRoundingMode();
 };
 
 void GradientPainterTest::lineColors_data()
@@ -141,6 +146,69 @@ void GradientPainterTest::imageAtDoubleResolutionHasTwiceTheRows()
     for (int y = 1; y < 162; ++y)
         distinct += image.image().pixel(10, y) != image.image().pixel(10, y - 1);
     QVERIFY(distinct > 81);
+}
+
+void GradientPainterTest::wholeGradientEqualsLineByLine_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("direction");
+    for (qreal ratio : {1.0, 2.0, 1.25, 1.5}) {
+        for (int direction : {1, 0}) {
+            QTest::addRow("547x81 at %g, direction %d", ratio, direction)
+                << QSize(547, 81) << ratio << direction;
+            QTest::addRow("37x23 at %g, direction %d", ratio, direction)
+                << QSize(37, 23) << ratio << direction;
+        }
+    }
+}
+
+// The image takes a gradient's lines at once and writes only those that stay visible; the
+// result must be that of every line drawn in turn.
+void GradientPainterTest::wholeGradientEqualsLineByLine()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(int, direction);
+    PersistentImage whole(size, ratio, Qt::black);
+    paintGradient(whole, 16777215, 7617536, direction);
+
+    PersistentImage byLine(size, ratio, Qt::black);
+    const bool horizontal = direction == 1;
+    const int w = byLine.scaleWidth(), h = byLine.scaleHeight();
+    const auto colors = gradientLineColors(16777215, 7617536, horizontal ? h : w);
+    for (size_t i = 0; i < colors.size(); ++i) {
+        const int at = int(i);
+        if (horizontal)
+            byLine.line({0, at}, {w, at}, colors[i]);
+        else
+            byLine.line({at, 0}, {at, h}, colors[i]);
+    }
+    QCOMPARE(whole.image(), byLine.image());
+}
+
+// Halves go to the even neighbour whatever rounding mode the caller left the processor in.
+// (The steps here are exact in every mode, so only the rounding of the channels is tested.)
+void GradientPainterTest::lineColorsInEveryRoundingMode()
+{
+    struct Case
+    {
+        double color1, color2, extent;
+    };
+    const double grey3 = 3 + 3 * 256 + 3 * 65536;
+    const double white = 16777215;
+    const Case cases[] = {{grey3, 0, 2}, {0, 1, 2}, {0, 255, 1020}, {white, 0, 512}};
+    for (const Case &c : cases) {
+        const auto nearest = gradientLineColors(c.color1, c.color2, c.extent);
+        for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+            const int saved = std::fegetround();
+            std::fesetround(mode);
+            const auto colors = gradientLineColors(c.color1, c.color2, c.extent);
+            std::fesetround(saved);
+            QVERIFY2(colors == nearest,
+                     qPrintable(QStringLiteral("mode %1, extent %2").arg(mode).arg(c.extent)));
+        }
+    }
 }
 
 QTEST_MAIN(GradientPainterTest)
