@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -90,8 +91,21 @@ template <typename Handler> void MainWindow::runHandler(Handler &&handler)
 {
     ++m_handlersRunning;
     runGuarded(std::forward<Handler>(handler));
-    if (--m_handlersRunning == 0 && m_deleteWhenHandlersReturn)
-        deleteLater(); // handled once the event that ran the handlers is over
+    if (--m_handlersRunning > 0 || !m_deleteWhenHandlersReturn)
+        return;
+    m_deleteWhenHandlersReturn = false;
+    // From the queue, once the event that ran the handlers is over, and only if no handler
+    // has begun meanwhile (events for the closed window may still be pending). Not
+    // deleteLater(): Qt drops a second deferred delete of the same object.
+    QMetaObject::invokeMethod(
+        qApp,
+        [window = QPointer<MainWindow>(this)] {
+            if (window && window->m_handlersRunning > 0)
+                window->m_deleteWhenHandlersReturn = true;
+            else
+                delete window.data();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::connectHandlers()
@@ -242,8 +256,7 @@ void MainWindow::popupMenu(const QString &name, int xTwips, int yTwips)
 
 bool MainWindow::event(QEvent *event)
 {
-    // Qt deletes a window closed inside a nested event loop (a pop-up menu's, or the one
-    // "Next" runs) within that loop, under the handlers still on the stack: wait for them.
+    // A deletion that was due before a handler began nested events waits for it too.
     if (event->type() == QEvent::DeferredDelete && m_handlersRunning > 0) {
         m_deleteWhenHandlersReturn = true;
         return true;
@@ -257,6 +270,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // A pop-up menu of the window goes with it, so that its handler returns.
     for (const auto &[name, menu] : m_controls.menus)
         menu->close();
+    // Qt deletes a window closed inside a nested event loop (a pop-up menu's, or the one
+    // "Next" runs) within that loop, under the handlers still on the stack: wait for them.
+    if (m_handlersRunning > 0 && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        m_deleteWhenHandlersReturn = true;
+    }
     QWidget::closeEvent(event);
 }
 
