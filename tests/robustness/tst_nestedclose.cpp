@@ -71,6 +71,9 @@ void NestedCloseTest::closedByItsHandler_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("Quit from the menu of Next") << 0 << "menu";
     QTest::newRow("Quit from the menu, opened by Alt+Down") << 3 << "menu by key";
+    // The second click of a double click reaches the closed window's Next while it waits.
+    QTest::newRow("Quit from the menu, then the rest of a double click")
+        << 1 << "menu by double click";
     QTest::newRow("Next on the last panel") << 5 << "next";
     QTest::newRow("Next on the last panel, by Enter") << 5 << "next by key";
 }
@@ -93,6 +96,9 @@ void NestedCloseTest::closedByItsHandler()
         robust::onMenuOpen([](QMenu *menu) { robust::choose(menu, QStringLiteral("Quit")); });
     if (how == QLatin1String("menu")) {
         robust::clickDropDown(next);
+    } else if (how == QLatin1String("menu by double click")) {
+        QTest::mouseDClick(demo.window->windowHandle(), Qt::LeftButton, {},
+                           next->mapTo(demo.window.data(), next->dropDownRect().center()));
     } else if (how == QLatin1String("menu by key")) {
         next->setFocus();
         QTest::keyClick(next, Qt::Key_Down, Qt::AltModifier);
@@ -106,9 +112,11 @@ void NestedCloseTest::closedByItsHandler()
     QCOMPARE(probe.windowAlive, std::optional<bool>(true));
     QCOMPARE(probe.buttonAlive, std::optional<bool>(true));
     QCOMPARE(probe.windowVisible, std::optional<bool>(false));
-    // Still there until the event loop runs.
-    QVERIFY(demo.window);
-    QVERIFY(nextGuard);
+    if (how != QLatin1String("menu by double click")) { // QTest runs the loop after it
+        // Still there until the event loop runs.
+        QVERIFY(demo.window);
+        QVERIFY(nextGuard);
+    }
     QTRY_VERIFY(demo.window.isNull());
     QVERIFY(nextGuard.isNull());
     QVERIFY(robust::otherTopLevels(nullptr).isEmpty());
