@@ -444,7 +444,12 @@ QRegion buttonShape(const PaintContext &context)
     const StylePainter &style = stylePainter(context.options->style);
     if (!style.pictureIsFace())
         return QRegion(context.rect);
-    return shapeOf(context, layOut(context, style, VisualState::Normal, context.font));
+    const Content content = layOut(context, style, VisualState::Normal, context.font);
+    // The caption belongs to the button where it runs past the picture's edge: without it the
+    // mask would cut its letters off. Where nothing is drawn there the parent still shows.
+    const QRect caption = content.layout.caption;
+    const QRect pressed = caption.translated(Metrics::depthShift, Metrics::depthShift);
+    return shapeOf(context, content) + (caption.united(pressed) & context.rect);
 }
 
 } // namespace corvanta

@@ -35,7 +35,7 @@ struct PaintContext
 void paintButton(QPainter &painter, const PaintContext &context);
 
 // The region the button occupies: the whole rectangle, or for the shaped style the
-// picture's non-mask pixels. Used for hit testing and the widget mask.
+// picture's non-mask pixels and the caption's box. Used for hit testing and the widget mask.
 QRegion buttonShape(const PaintContext &context);
 
 } // namespace corvanta

@@ -2,6 +2,7 @@
 
 #include "imageeffects.h"
 
+#include <QBitmap>
 #include <QCache>
 
 namespace corvanta {
@@ -130,23 +131,18 @@ QRegion pictureShape(const PictureAsset &asset, QSize size, const QList<QRgb> &k
     QImage image = withKeysTransparent(source, keys);
     if (image.size() != size)
         image = image.scaled(size);
-    // Row by row, one rectangle per run of opaque pixels; setRects takes them in this order.
-    QList<QRect> runs;
+    // A bitmap's set pixels (colour 1, black) are the region's.
+    QImage bits(image.size(), QImage::Format_MonoLSB);
+    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    bits.fill(0);
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width();) {
-            if (qAlpha(line[x]) == 0) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < image.width() && qAlpha(line[x]) != 0)
-                ++x;
-            runs << QRect(start, y, x - start, 1);
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                bits.setPixel(x, y, 1);
         }
     }
-    QRegion region;
-    region.setRects(runs.constData(), int(runs.size()));
+    const QRegion region(QBitmap::fromImage(bits));
     shapeCache().insert(key, new QRegion(region));
     return region;
 }

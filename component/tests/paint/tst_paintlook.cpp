@@ -338,7 +338,10 @@ void ButtonLookTest::shapedButtonIsItsPicture()
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QVERIFY(!button->mask().isEmpty());
     QVERIFY(!button->mask().contains(QPoint(0, 0)));
-    QVERIFY(button->mask().contains(QPoint(64, 15)));
+    QVERIFY(!button->mask().contains(QPoint(128, 29)));
+    for (const QPoint inside : {QPoint(64, 15), QPoint(64, 1), QPoint(5, 15), QPoint(124, 15)})
+        QVERIFY2(button->mask().contains(inside),
+                 qPrintable(u"%1, %2"_s.arg(inside.x()).arg(inside.y())));
     QSignalSpy clicked(button.get(), &Corvantav1::clicked);
     QTest::mouseClick(button.get(), Qt::LeftButton, {}, QPoint(1, 1));
     QCOMPARE(clicked.count(), 0);
