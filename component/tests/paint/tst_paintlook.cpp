@@ -1,4 +1,5 @@
 #include "lookcases.h"
+#include "paint/themepalette.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void shapedButtonIsItsPicture();
     void onlyTheChangedButtonRepaints();
     void altUnderlinesEveryButtonsMnemonic();
+    void themeFollowsTheDesktopHighlight_data();
+    void themeFollowsTheDesktopHighlight();
 };
 
 void ButtonLookTest::initTestCase()
@@ -403,6 +406,30 @@ void ButtonLookTest::altUnderlinesEveryButtonsMnemonic()
     QTRY_COMPARE(differingPixels(other->grab().toImage(), before), 0);
     focused->setParent(nullptr);
     other->setParent(nullptr);
+}
+
+void ButtonLookTest::themeFollowsTheDesktopHighlight_data()
+{
+    QTest::addColumn<QColor>("highlight");
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("classic navy") << QColor(10, 36, 106) << u"blue"_s;
+    QTest::newRow("blue selection") << QColor(49, 106, 197) << u"blue"_s;
+    QTest::newRow("olive green") << QColor(147, 160, 112) << u"olive"_s;
+    QTest::newRow("grass green") << QColor(60, 170, 60) << u"olive"_s;
+    QTest::newRow("silver grey") << QColor(178, 180, 191) << u"silver"_s;
+    QTest::newRow("black") << QColor(0, 0, 0) << u"silver"_s;
+    QTest::newRow("red, anything else") << QColor(200, 30, 30) << u"blue"_s;
+    QTest::newRow("purple, anything else") << QColor(120, 40, 160) << u"blue"_s;
+}
+
+// Without appearancethemes the theme is the one the desktop's highlight colour suggests.
+void ButtonLookTest::themeFollowsTheDesktopHighlight()
+{
+    QFETCH(QColor, highlight);
+    QFETCH(QString, theme);
+    QPalette desktop = classicPalette();
+    desktop.setColor(QPalette::Highlight, highlight);
+    QCOMPARE(QString::fromLatin1(themePalette(Theme::Detect, desktop).name), theme);
 }
 
 QTEST_MAIN(ButtonLookTest)
