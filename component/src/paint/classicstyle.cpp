@@ -77,7 +77,8 @@ public:
         else
             p.fillRect(r, c.face);
         renderBevel(p, r, c.outerTopLeft, c.outerBottomRight);
-        renderBevel(p, r.adjusted(1, 1, -1, -1), c.innerTopLeft, c.innerBottomRight);
+        constexpr int d = Metrics::frameWidth;
+        renderBevel(p, r.adjusted(d, d, -d, -d), c.innerTopLeft, c.innerBottomRight);
     }
 
     QColor faceColor(const FaceInput &in, const StyleEnv &env) const override

@@ -60,9 +60,13 @@ public:
         constexpr qreal radius = Metrics::cornerRadius;
         const int bw = in.borderWidth;
         renderFace(p, bw > 0 ? r.adjusted(0.5, 0.5, -0.5, -0.5) : r, radius, c.face);
-        if (c.topShade.isValid())
-            p.fillRect(QRect(rect.left() + 2, rect.top() + qMax(bw, 1), rect.width() - 4, 1),
-                       c.topShade);
+        if (c.topShade.isValid()) {
+            // Inside the corners' curve, so the shade does not poke past the frame.
+            const int inset = int(Metrics::cornerRadius) - 1;
+            p.fillRect(
+                QRect(rect.left() + inset, rect.top() + qMax(bw, 1), rect.width() - 2 * inset, 1),
+                c.topShade);
+        }
         if (c.glow)
             renderGlow(p, r.adjusted(bw, bw, -bw, -bw), radius - bw, *c.glow, c.face.bottom);
         renderFrame(p, r, radius, c.border, bw);
@@ -73,7 +77,8 @@ public:
     {
         const ThemedColors c = themedColors(in, env);
         const int bw = in.borderWidth;
-        renderGlow(p, QRectF(part).adjusted(1, bw, -bw, -bw), Metrics::cornerRadius - 1,
+        constexpr int split = Metrics::frameWidth; // the split line at the part's left
+        renderGlow(p, QRectF(part).adjusted(split, bw, -bw, -bw), Metrics::cornerRadius - 1,
                    env.theme.overGlow, c.face.bottom);
     }
 

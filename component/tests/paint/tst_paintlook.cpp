@@ -124,8 +124,11 @@ void ButtonLookTest::matchesReference()
     const QString file = QDir(QStringLiteral(CORVANTA_PAINT_REFERENCE_DIR))
                              .filePath(lookcases::referenceFileName(lookCase, scale));
     const QImage reference(file);
-    QVERIFY2(!reference.isNull(),
-             qPrintable(u"no reference %1; draw it with corvanta-paint-references"_s.arg(file)));
+    QVERIFY2(
+        !reference.isNull(),
+        qPrintable(
+            u"no reference %1; draw the references with: cmake --build <build> --target paint-references"_s
+                .arg(file)));
     const QImage actual = lookcases::renderStrip(lookCase, scale);
     QCOMPARE(actual.size(), reference.size());
     QRect bounds;
