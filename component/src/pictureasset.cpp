@@ -3,44 +3,68 @@
 #include <QImageReader>
 
 #include <cstdlib>
+#include <mutex>
 
 namespace corvanta {
 
+// A picture from a file is read on first use: the window holds some twenty pictures, and
+// only two of them show in its first frame.
 struct PictureAsset::Body
 {
     QString name;
-    Form form;
-    QList<QImage> images;
+    QString path; // empty when the images were given
+    mutable std::once_flag read;
+    mutable Form form = Form::Bitmap;
+    mutable QList<QImage> images;
+
+    const Body &loaded() const
+    {
+        if (!path.isEmpty())
+            std::call_once(read, [this] { readFile(); });
+        return *this;
+    }
+
+    void readFile() const
+    {
+        QImageReader reader(path);
+        const QByteArray format = reader.format().toLower();
+        form = format == "ico"                       ? Form::Icon
+               : format == "jpeg" || format == "jpg" ? Form::Jpeg
+                                                     : Form::Bitmap;
+        for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
+            if (i > 0 && !reader.jumpToNextImage())
+                break;
+            QImage image = reader.read();
+            if (!image.isNull())
+                images << image;
+        }
+    }
 };
 
 PictureAsset::PictureAsset() = default;
 
 PictureAsset::PictureAsset(QString name, Form form, QList<QImage> images)
-    : m_body(std::make_shared<const Body>(Body{std::move(name), form, std::move(images)}))
 {
+    auto body = std::make_shared<Body>();
+    body->name = std::move(name);
+    body->form = form;
+    body->images = std::move(images);
+    m_body = std::move(body);
 }
 
 PictureAsset PictureAsset::fromFile(const QString &name, const QString &path)
 {
-    QImageReader reader(path);
-    const QByteArray format = reader.format().toLower();
-    const Form form = format == "ico"                       ? Form::Icon
-                      : format == "jpeg" || format == "jpg" ? Form::Jpeg
-                                                            : Form::Bitmap;
-    QList<QImage> images;
-    for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
-        if (i > 0 && !reader.jumpToNextImage())
-            break;
-        QImage image = reader.read();
-        if (!image.isNull())
-            images << image;
-    }
-    return PictureAsset(name, form, images);
+    auto body = std::make_shared<Body>();
+    body->name = name;
+    body->path = path;
+    PictureAsset asset;
+    asset.m_body = std::move(body);
+    return asset;
 }
 
 bool PictureAsset::isNull() const
 {
-    return !m_body || m_body->images.isEmpty();
+    return !m_body || m_body->loaded().images.isEmpty();
 }
 
 QString PictureAsset::name() const
@@ -50,13 +74,13 @@ QString PictureAsset::name() const
 
 PictureAsset::Form PictureAsset::form() const
 {
-    return m_body ? m_body->form : Form::Bitmap;
+    return m_body ? m_body->loaded().form : Form::Bitmap;
 }
 
 const QList<QImage> &PictureAsset::images() const
 {
     static const QList<QImage> none;
-    return m_body ? m_body->images : none;
+    return m_body ? m_body->loaded().images : none;
 }
 
 bool PictureAsset::isSameAs(const PictureAsset &other) const

@@ -27,8 +27,9 @@ public:
     // images: every image of an icon (any order), or the one image of a bitmap or JPEG.
     PictureAsset(QString name, Form form, QList<QImage> images);
 
-    // Reads every image of an .ico, .bmp or .jpg file (also from Qt resources); a file that
-    // cannot be read gives a picture with no images, never a failure.
+    // Every image of an .ico, .bmp or .jpg file (also from Qt resources), read when the
+    // picture is first used; a file that cannot be read gives a picture with no images,
+    // never a failure.
     static PictureAsset fromFile(const QString &name, const QString &path);
 
     bool isNull() const;
