@@ -4,16 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace paint {
 
 PersistentImage::PersistentImage(QSize logicalSize, qreal devicePixelRatio,
                                  const QColor &background)
-    : m_image(logicalSize * devicePixelRatio, QImage::Format_RGB32), m_logicalSize(logicalSize)
+    : m_logicalSize(logicalSize), m_deviceSize(logicalSize * devicePixelRatio),
+      m_devicePixelRatio(devicePixelRatio), m_background(background)
 {
-    m_image.setDevicePixelRatio(devicePixelRatio);
-    m_image.fill(background);
     const qreal whole = std::round(devicePixelRatio);
     m_wholeRatio = whole >= 1 && whole == devicePixelRatio ? int(whole) : 0;
 }
@@ -30,7 +28,32 @@ int PersistentImage::scaleHeight() const
 
 int PersistentImage::toDeviceScaled(int twips) const
 {
-    return int(std::floor(twips * m_image.devicePixelRatio() / twipsPerPixel));
+    return int(std::floor(twips * m_devicePixelRatio / twipsPerPixel));
+}
+
+const QImage &PersistentImage::image() const
+{
+    makePixels();
+    return m_image;
+}
+
+QImage &PersistentImage::image()
+{
+    makePixels();
+    return m_image;
+}
+
+void PersistentImage::makePixels() const
+{
+    if (!m_image.isNull() || m_deviceSize.isEmpty())
+        return;
+    m_image = QImage(m_deviceSize, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(m_devicePixelRatio);
+    m_image.fill(m_background);
+    for (const Run &run : m_runs)
+        write(run);
+    m_runs.clear();
+    m_runs.shrink_to_fit();
 }
 
 namespace {
@@ -46,40 +69,53 @@ PersistentImage::Span PersistentImage::span(int from, int to, bool horizontal) c
 {
     // The far end is not drawn, as with any line, so (0, y) to (width, y) covers the row.
     const int a = toDevice(from);
-    const int limit = horizontal ? m_image.width() : m_image.height();
+    const int limit = horizontal ? m_deviceSize.width() : m_deviceSize.height();
     return {std::max(0, a), std::min(limit, std::max(toDevice(to), a + 1))};
 }
 
-void PersistentImage::fill(bool horizontal, int fixed, Span span, QRgb rgb)
+void PersistentImage::write(const Run &run) const
 {
-    if (span.start >= span.end)
-        return;
-    if (horizontal) {
-        auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(fixed));
-        std::fill(row + span.start, row + span.end, rgb);
+    if (run.horizontal) {
+        auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(run.fixed));
+        std::fill(row + run.span.start, row + run.span.end, run.rgb);
     } else {
-        for (int y = span.start; y < span.end; ++y)
-            reinterpret_cast<QRgb *>(m_image.scanLine(y))[fixed] = rgb;
+        for (int y = run.span.start; y < run.span.end; ++y)
+            reinterpret_cast<QRgb *>(m_image.scanLine(y))[run.fixed] = run.rgb;
     }
+}
+
+void PersistentImage::fill(const Run &run)
+{
+    if (run.span.start >= run.span.end)
+        return;
+    if (!m_image.isNull()) {
+        write(run);
+        return;
+    }
+    m_runs.push_back(run);
+    // Kept runs stay few against the pixels: past that, the pixels are cheaper.
+    if (m_runs.size() > size_t(4 * (m_deviceSize.width() + m_deviceSize.height())))
+        makePixels();
 }
 
 void PersistentImage::line(QPoint from, QPoint to, corvanta::OleColor color)
 {
-    if (m_image.isNull())
+    if (m_deviceSize.isEmpty())
         return;
     const QRgb rgb = rgbOf(color);
     if (from.y() == to.y() || from.x() == to.x()) {
         const bool horizontal = from.y() == to.y();
         const int fixed = toDevice(horizontal ? from.y() : from.x());
-        const int across = horizontal ? m_image.height() : m_image.width();
+        const int across = horizontal ? m_deviceSize.height() : m_deviceSize.width();
         if (fixed < 0 || fixed >= across)
             return;
-        fill(horizontal, fixed,
-             horizontal ? span(std::min(from.x(), to.x()), std::max(from.x(), to.x()), true)
-                        : span(std::min(from.y(), to.y()), std::max(from.y(), to.y()), false),
-             rgb);
+        fill({horizontal, fixed,
+              horizontal ? span(std::min(from.x(), to.x()), std::max(from.x(), to.x()), true)
+                         : span(std::min(from.y(), to.y()), std::max(from.y(), to.y()), false),
+              rgb});
         return;
     }
+    makePixels();
     QPainter painter(&m_image);
     painter.setPen(QPen(QColor(rgb), 0));
     painter.drawLine(QPointF(from) / twipsPerPixel, QPointF(to) / twipsPerPixel);
@@ -88,9 +124,9 @@ void PersistentImage::line(QPoint from, QPoint to, corvanta::OleColor color)
 void PersistentImage::parallelLines(bool horizontal, int count,
                                     const std::function<corvanta::OleColor(int)> &colorOf)
 {
-    if (m_image.isNull())
+    if (m_deviceSize.isEmpty())
         return;
-    const int across = horizontal ? m_image.height() : m_image.width();
+    const int across = horizontal ? m_deviceSize.height() : m_deviceSize.width();
     std::vector<int> lastOn(size_t(across), -1);
     for (int i = 0; i < count; ++i) {
         const int at = toDevice(i);
@@ -101,7 +137,7 @@ void PersistentImage::parallelLines(bool horizontal, int count,
     const Span along = span(0, horizontal ? scaleWidth() : scaleHeight(), horizontal);
     for (int at = 0; at < across; ++at) {
         if (lastOn[size_t(at)] >= 0)
-            fill(horizontal, at, along, rgbOf(colorOf(lastOn[size_t(at)])));
+            fill({horizontal, at, along, rgbOf(colorOf(lastOn[size_t(at)]))});
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include "twipssurface.h"
 
+#include <QColor>
 #include <QImage>
+
+#include <vector>
 
 namespace paint {
 
@@ -10,6 +13,9 @@ namespace paint {
 // device pixels (15 twips a logical pixel), so at a device pixel ratio of 2 a gradient has
 // twice the rows. Axis-aligned lines are written straight into the scan lines: the last line
 // that falls on a row decides it, and drawing thousands of them stays cheap.
+//
+// The pixels are made when the image is first asked for; until then the axis-aligned runs
+// drawn are kept in order, so a panel painted while hidden holds no pixels until it shows.
 class PersistentImage : public TwipsSurface
 {
 public:
@@ -24,8 +30,8 @@ public:
     void parallelLines(bool horizontal, int count,
                        const std::function<corvanta::OleColor(int)> &colorOf) override;
 
-    const QImage &image() const { return m_image; }
-    QImage &image() { return m_image; }
+    const QImage &image() const;
+    QImage &image();
 
 private:
     static constexpr int twipsPerPixel = 15;
@@ -34,6 +40,14 @@ private:
     {
         int start, end; // device pixels along the line, end excluded; empty when nothing shows
     };
+    struct Run
+    {
+        bool horizontal;
+        int fixed; // the device row, or column
+        Span span;
+        QRgb rgb;
+    };
+
     int toDevice(int twips) const
     {
         // A whole ratio in integers, floored: it is asked for every line of a gradient.
@@ -45,10 +59,17 @@ private:
     }
     int toDeviceScaled(int twips) const;
     Span span(int from, int to, bool horizontal) const; // from <= to, in twips
-    void fill(bool horizontal, int fixed, Span span, QRgb rgb);
-    QImage m_image;
+    void fill(const Run &run);
+    void write(const Run &run) const;
+    void makePixels() const;
+
     QSize m_logicalSize;
+    QSize m_deviceSize;
+    qreal m_devicePixelRatio = 1;
     int m_wholeRatio = 0; // the device pixel ratio when it is a whole number, else 0
+    QColor m_background;
+    mutable QImage m_image;          // null until first asked for
+    mutable std::vector<Run> m_runs; // drawn before that, in order
 };
 
 } // namespace paint

@@ -153,27 +153,36 @@ void GradientPainterTest::wholeGradientEqualsLineByLine_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("pixelsFirst"); // the pixels made before the gradient, or after
     for (qreal ratio : {1.0, 2.0, 1.25, 1.5}) {
         for (int direction : {1, 0}) {
-            QTest::addRow("547x81 at %g, direction %d", ratio, direction)
-                << QSize(547, 81) << ratio << direction;
-            QTest::addRow("37x23 at %g, direction %d", ratio, direction)
-                << QSize(37, 23) << ratio << direction;
+            for (bool pixelsFirst : {false, true}) {
+                const char *when = pixelsFirst ? "pixels first" : "pixels after";
+                QTest::addRow("547x81 at %g, direction %d, %s", ratio, direction, when)
+                    << QSize(547, 81) << ratio << direction << pixelsFirst;
+                QTest::addRow("37x23 at %g, direction %d, %s", ratio, direction, when)
+                    << QSize(37, 23) << ratio << direction << pixelsFirst;
+            }
         }
     }
 }
 
-// The image takes a gradient's lines at once and writes only those that stay visible; the
-// result must be that of every line drawn in turn.
+// The image takes a gradient's lines at once and writes only those that stay visible, into
+// its pixels or, before they are made, into the runs it keeps; the result must be that of
+// every line drawn in turn into the pixels.
 void GradientPainterTest::wholeGradientEqualsLineByLine()
 {
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
     QFETCH(int, direction);
+    QFETCH(bool, pixelsFirst);
     PersistentImage whole(size, ratio, Qt::black);
+    if (pixelsFirst)
+        QVERIFY(!whole.image().isNull());
     paintGradient(whole, 16777215, 7617536, direction);
 
     PersistentImage byLine(size, ratio, Qt::black);
+    QVERIFY(!byLine.image().isNull());
     const bool horizontal = direction == 1;
     const int w = byLine.scaleWidth(), h = byLine.scaleHeight();
     const auto colors = gradientLineColors(16777215, 7617536, horizontal ? h : w);
