@@ -172,17 +172,37 @@ void MainWindow::runLoadStep()
 
 void MainWindow::showCentred()
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        // A window's position is that of its frame; the platform knows the frame's margins
-        // once the native window exists, before it is mapped.
-        winId();
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        const QSize outer = size().grownBy(frame);
-        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    // A window's position is that of its frame. Some platforms know the frame's margins once
+    // the native window exists; an X11 window manager frames a window only when it is mapped,
+    // so the window is centred again when first exposed if its frame has changed by then.
+    winId();
+    centreOnScreen();
+    if (QWindow *handle = windowHandle())
+        handle->installEventFilter(this);
     show();
     if (auto *first = m_controls.button(QStringLiteral("cmdNavigate(0)")))
         first->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::centreOnScreen()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    m_centredFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize outer = size().grownBy(m_centredFrame);
+    move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (windowHandle()->frameMargins() != m_centredFrame)
+            centreOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::showPanel()

@@ -38,10 +38,12 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void centreOnScreen();
     void showPanel();
     void paintGradients();
     void popupMenu(const QString &menu, int xTwips, int yTwips);
@@ -52,6 +54,7 @@ private:
     BuiltControls m_controls;
     int m_currentPanel = 0;
     corvanta::OleColor m_backColor;
+    QMargins m_centredFrame; // the frame the window was last centred with
     WriteObserver m_observer;
     // Handlers nest: a menu choice runs inside the pop-up call of a drop-down handler, and
     // "Next" processes pending events first. A close that comes meanwhile, from inside or
