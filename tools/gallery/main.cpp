@@ -32,6 +32,9 @@ const QColor panelColor(156, 197, 224);
 
 int main(int argc, char *argv[])
 {
+    // Everything is rendered into images: no display is needed or wanted.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool desktopPalette = args.removeAll(QStringLiteral("--desktop-palette")) > 0;

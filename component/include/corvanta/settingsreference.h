@@ -31,7 +31,11 @@
 //
 // Style, theme and mode
 //   appearance        int32   drawing style: 0 standard 3-D bevel, 1 flat, 2 shaped (the
-//                             button is its picture), 4 explorer (flat, raised edge on hover),
+//                             button is its picture and caption: outside them the parent
+//                             shows through and the mouse does not hit; a rim in bordercolor
+//                             follows the picture's edge, and a caption too close in colour
+//                             to the picture gets a soft halo), 4 explorer (flat, raised edge
+//                             on hover),
 //                             5 toolbar style with a theme gradient. Absent: the themed
 //                             rounded style. 3 is not a style.
 //   appearancethemes  int32   colours of the style: 1 its own (blue), 2 olive, 3 silver,
@@ -53,21 +57,22 @@
 // Border
 //   bordercolor       colour  the border's colour. Default: the style's own.
 //   borderwidth       int16   0 to 8 pixels; 0 draws no border. Default 1.
-//   borderdrawevent   int32   state set in which the flat and explorer styles draw the border.
+//   borderdrawevent   int32   state set in which the border is drawn, in every style.
 //                             Default 0 (every state).
 //
 // Transparency
 //   maskcolor         colour  pixels of a bitmap picture of exactly this colour are not drawn
-//                             (and for the shaped style are outside the button). Default
-//                             magenta 0x00FF00FF.
-//   transparentcolor  colour  the colour behind the button; the rounded corners blend into
-//                             it. Default button face.
+//                             (and for the shaped style are outside the button); icons carry
+//                             their own transparency. Default magenta 0x00FF00FF.
+//   transparentcolor  colour  the colour behind a button that is a window of its own; inside a
+//                             parent the corners stay transparent and show the parent.
+//                             Default button face.
 //
 // Caption placement and effect
 //   captionposition   int32   grid cell of the caption within the room the picture leaves.
 //                             Default 4.
-//   captionalignment  int32   grid cell the caption's text is aligned to within that room.
-//                             Default 4.
+//   captionalignment  int32   grid cell whose column aligns the caption's lines (left,
+//                             centre, right); its row has no effect. Default 4.
 //   captioneffect     int32   0 shadow (an offset copy in a darker tone), 1 engraved (a light
 //                             copy one pixel below), 2 embossed. Absent: none.
 //   captioneffectevent int32  state set in which the effect is drawn. Default 0.
