@@ -156,6 +156,8 @@ QImage grabOf(TooltipWindow *window)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TooltipSettings)
+
 class TooltipsTest : public QObject
 {
     Q_OBJECT
@@ -431,6 +433,7 @@ enum class Dismissal
     PanelHidden,
     Disabled
 };
+Q_DECLARE_METATYPE(Dismissal)
 
 void TooltipsTest::hides_data()
 {
@@ -584,9 +587,6 @@ void TooltipsTest::longTextStaysLonger()
     QVERIFY(tooltipDisplayMsec(shortTip) >= 3000);
     QVERIFY(tooltipDisplayMsec(longTip) > tooltipDisplayMsec(shortTip));
 }
-
-Q_DECLARE_METATYPE(TooltipSettings)
-Q_DECLARE_METATYPE(Dismissal)
 
 QTEST_MAIN(TooltipsTest)
 #include "tst_tooltips.moc"
