@@ -39,9 +39,7 @@ void PanelWidget::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     if (m_image) {
-        p.drawImage(event->rect(), m_image->image(),
-                    QRectF(QPointF(event->rect().topLeft()) * m_image->image().devicePixelRatio(),
-                           QSizeF(event->rect().size()) * m_image->image().devicePixelRatio()));
+        m_image->paint(p, event->rect());
         return;
     }
     p.fillRect(event->rect(), corvanta::resolveOleColor(m_backColor, palette()));

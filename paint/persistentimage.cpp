@@ -43,6 +43,28 @@ QImage &PersistentImage::image()
     return m_image;
 }
 
+void PersistentImage::paint(QPainter &painter, const QRect &rect) const
+{
+    if (m_image.isNull() && m_wholeRatio != 0) {
+        const QRect area = rect & QRect(QPoint(0, 0), m_logicalSize);
+        painter.fillRect(area, m_background);
+        // At a whole ratio every run's edges fall on device pixels.
+        const qreal k = m_wholeRatio;
+        for (const Run &run : m_runs) {
+            const qreal along = run.span.start / k, length = (run.span.end - run.span.start) / k;
+            const QRectF r = run.horizontal ? QRectF(along, run.fixed / k, length, 1 / k)
+                                            : QRectF(run.fixed / k, along, 1 / k, length);
+            if (r.intersects(area))
+                painter.fillRect(r & QRectF(area), QColor(run.rgb));
+        }
+        return;
+    }
+    const QImage &pixels = image();
+    painter.drawImage(rect, pixels,
+                      QRectF(QPointF(rect.topLeft()) * m_devicePixelRatio,
+                             QSizeF(rect.size()) * m_devicePixelRatio));
+}
+
 void PersistentImage::makePixels() const
 {
     if (!m_image.isNull() || m_deviceSize.isEmpty())

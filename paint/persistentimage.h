@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class QPainter;
+
 namespace paint {
 
 // The off-screen image of a panel that keeps what is drawn into it. Lines in twips map to
@@ -32,6 +34,11 @@ public:
 
     const QImage &image() const;
     QImage &image();
+
+    // Paints the part of the image under rect (logical pixels) at the painter's origin. While
+    // no pixels are made and the ratio is whole, the background and the kept runs are filled
+    // straight onto the painter, so a panel that shows only a gradient never needs pixels.
+    void paint(QPainter &painter, const QRect &rect) const;
 
 private:
     static constexpr int twipsPerPixel = 15;

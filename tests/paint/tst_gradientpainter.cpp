@@ -1,6 +1,7 @@
 #include "gradientpainter.h"
 #include "persistentimage.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <cfenv>
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void wholeGradientEqualsLineByLine_data();
     void wholeGradientEqualsLineByLine();
     void lineColorsInEveryRoundingMode();
+    void paintsTheSameWithoutPixels_data();
+    void paintsTheSameWithoutPixels();
 };
 
 void GradientPainterTest::lineColors_data()
@@ -218,6 +221,45 @@ void GradientPainterTest::lineColorsInEveryRoundingMode()
                      qPrintable(QStringLiteral("mode %1, extent %2").arg(mode).arg(c.extent)));
         }
     }
+}
+
+void GradientPainterTest::paintsTheSameWithoutPixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QRect>("rect"); // the part painted, logical
+    for (qreal ratio : {1.0, 2.0, 1.5}) {
+        for (int direction : {1, 0}) {
+            QTest::addRow("whole at %g, direction %d", ratio, direction)
+                << ratio << direction << QRect(0, 0, 80, 40);
+            QTest::addRow("part at %g, direction %d", ratio, direction)
+                << ratio << direction << QRect(7, 5, 31, 13);
+        }
+    }
+}
+
+// A panel paints its image from the kept runs while it has no pixels; what shows must be
+// what the pixels would show.
+void GradientPainterTest::paintsTheSameWithoutPixels()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, direction);
+    QFETCH(QRect, rect);
+    const QSize size(80, 40);
+    const auto painted = [&](bool pixelsFirst) {
+        PersistentImage image(size, ratio, Qt::black);
+        image.line({0, 150}, {1200, 150}, 0x0000FF); // a red row under the gradient's start
+        paintGradient(image, 16777215, 7617536, direction);
+        if (pixelsFirst)
+            image.image(); // makes the pixels
+        QImage target(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        target.setDevicePixelRatio(ratio);
+        target.fill(Qt::green);
+        QPainter p(&target);
+        image.paint(p, rect);
+        return target;
+    };
+    QCOMPARE(painted(false), painted(true));
 }
 
 QTEST_MAIN(GradientPainterTest)
