@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The monkey test as a soak: a million random events (or $1) against the real window, with
+# the resident set size sampled every 50,000 events; it must stay flat after warm-up.
+# usage: tools/monkey-soak.sh [EVENTS [SEED]]   (SEED defaults to a random one, printed)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-robust
+events=${1:-1000000}
+seed=${2:-random}
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_WERROR=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target tst_monkey corvantaplugin | tail -n 1
+
+log=$(mktemp /tmp/corvanta-soak.XXXXXX)
+trap 'rm -f "$log"' EXIT
+status=0
+QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1 CORVANTA_MONKEY_SEED=$seed \
+    CORVANTA_MONKEY_EVENTS=$events CORVANTA_MONKEY_RSS_EVERY=50000 \
+    timeout 7200 "$build/bin/tst_monkey" -silent 2>&1 | tee "$log" | grep --line-buffered -E '^monkey:|FAIL' || true
+grep -q '^Totals: .* 0 failed' "$log" || status=1
+
+# Flat: from the second sample on (the first still warms caches), growth stays under 10 %
+# of the second sample and under 16 MB.
+awk '/^monkey: [0-9]+ events, .* resident/ { rss[n++] = $(NF-1) }
+END {
+    if (n < 3) { print "soak: too few samples to judge memory"; exit 0 }
+    base = rss[1]; top = base
+    for (i = 1; i < n; i++) if (rss[i] > top) top = rss[i]
+    growth = top - base
+    printf "soak: resident %d kB after warm-up, at most %d kB later (%+d kB over %d samples)\n", base, top, growth, n - 1
+    if (growth > 16384 || growth > base / 10) { print "soak: memory grows"; exit 1 }
+    print "soak: memory flat"
+}' "$log" || status=1
+exit "$status"
