@@ -16,7 +16,8 @@ fi
 "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANTA_WERROR=ON >/dev/null
 # Only the benchmarks and what they need, so work in progress elsewhere does not hold them up.
-cmake --build "$build" --parallel "$(nproc)" --target corvanta-bench
+# The build's own output goes to stderr: stdout carries the tables alone.
+cmake --build "$build" --parallel "$(nproc)" --target corvanta-bench >&2
 
 export QT_QPA_PLATFORM=offscreen
 bin=$build/bin
