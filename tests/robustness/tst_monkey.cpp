@@ -145,16 +145,15 @@ private:
         }
         if (level == 0 && !popup && !ensureWindow())
             return;
-        ++m_done;
+        const quint64 event = ++m_done; // events nested in this one count on from it
         if (auto *menu = qobject_cast<QMenu *>(popup))
             menuEvent(menu);
         else
             windowEvent();
         check();
-        if (m_rssEvery && m_done % m_rssEvery == 0) {
+        if (m_rssEvery && event % m_rssEvery == 0) {
             std::printf("monkey: %llu events, %d windows, resident %ld kB\n",
-                        static_cast<unsigned long long>(m_done), m_windowCount,
-                        residentKilobytes());
+                        static_cast<unsigned long long>(event), m_windowCount, residentKilobytes());
             std::fflush(stdout);
         }
     }

@@ -5,8 +5,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build-asan
 
+# Warnings are the regular build's business: with the sanitizers' instrumentation GCC reports
+# uninitialised values inside the standard library that are not there.
 timeout 120 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCORVANTA_WERROR=ON -DCORVANTA_SANITIZE=ON >/dev/null
+    -DCORVANTA_WERROR=OFF -DCORVANTA_SANITIZE=ON >/dev/null
 timeout 900 cmake --build "$build" --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1
@@ -14,4 +16,4 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return
 export LSAN_OPTIONS=suppressions=$root/tools/ci/lsan.supp:print_suppressions=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export CORVANTA_MONKEY_SEED=${CORVANTA_MONKEY_SEED:-20070} CORVANTA_MONKEY_EVENTS=20000
-timeout 600 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+timeout 600 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
