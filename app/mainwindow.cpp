@@ -213,7 +213,14 @@ void MainWindow::centreOnScreen()
         return;
     m_centredFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize outer = size().grownBy(m_centredFrame);
-    move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+    const QPoint frameAt =
+        screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // Once shown, through the native window: the widget's own idea of its frame can lag
+    // behind the window manager's, and move() would then place the client area there.
+    if (isVisible() && windowHandle())
+        windowHandle()->setFramePosition(frameAt);
+    else
+        move(frameAt);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
