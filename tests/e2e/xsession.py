@@ -199,7 +199,22 @@ class XSession:
                                     env=self.env)
         wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
                                                    check=False),
-                   "openbox to manage the screen")
+                   "openbox to claim the screen")
+        # openbox claims the screen before it starts handling requests, and a window mapped in
+        # between can stay unmapped: wait until it has framed a probe window.
+        probe = subprocess.Popen(["xmessage", "-name", "corvanta-e2e-probe", "probe"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                 env=self.env)
+        try:
+            def framed():
+                ids = self.run("xdotool", "search", "--onlyvisible", "--classname",
+                               "corvanta-e2e-probe", check=False).split()
+                return any("_NET_FRAME_EXTENTS =" in self.prop(int(w), "_NET_FRAME_EXTENTS")
+                           for w in ids)
+            wait_until(framed, "openbox to frame a window")
+        finally:
+            probe.terminate()
+            probe.wait()
 
     def close(self):
         for proc in (self._wm, self._xvfb):
@@ -301,9 +316,17 @@ class Program:
         self.proc = subprocess.Popen([executable], env=env, stdout=self._log,
                                      stderr=subprocess.STDOUT, start_new_session=True)
         try:
-            self.window = wait_until(self._find_window, "the program's window to be mapped")
+            # Start-up loads fonts and builds 79 controls: slow on a loaded machine.
+            self.window = wait_until(self._find_window, "the program's window to be mapped",
+                                     timeout=2 * DEFAULT_TIMEOUT)
             self.client = self.session.window_info(self.window).rect
             wait_until(self._painted, "the program to paint its window")
+            # A program may still move its window once the window manager has framed it.
+            self.client = wait_until(self._settled_place, "the window to stay in one place")
+        except Failure as e:
+            output = self.output()
+            self.stop()
+            raise Failure("%s; the program wrote: %s" % (e, output or "nothing")) from None
         except BaseException:
             self.stop()
             raise
@@ -330,6 +353,13 @@ class Program:
             line = shot.crop(Rect(self.client.x, y, self.client.w, 1))
             pixels.update(line[i:i + 3] for i in range(0, len(line), 3))
         return len(pixels) > 1
+
+    def _settled_place(self, reads=3):
+        places = []
+        for _ in range(reads):
+            places.append(self.session.window_info(self.window).rect)
+            time.sleep(POLL_INTERVAL)
+        return places[0] if all(p == places[0] for p in places) else None
 
     def output(self):
         self._log.seek(0)
