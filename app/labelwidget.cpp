@@ -2,6 +2,9 @@
 
 #include "twips.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -40,7 +43,38 @@ QStringList wrap(const QString &caption, const QFont &font, qreal width, bool wr
     return lines;
 }
 
+bool isSmoothlyScalable(const QFont &font)
+{
+    static QHash<QString, bool> known;
+    auto it = known.find(font.key());
+    if (it == known.end()) {
+        const QFontInfo info(font);
+        it = known.insert(font.key(),
+                          QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()));
+    }
+    return *it;
+}
+
 } // namespace
+
+QFont LabelWidget::drawingFont() const
+{
+    // A bitmap face has glyphs for one pixel ratio only; above it the label draws in a scalable
+    // face of near metrics: Fixedsys as a bold monospace of the same 8 px advance, the others
+    // as Tahoma.
+    const QFont &stored = font();
+    if (devicePixelRatioF() < 1.5 || isSmoothlyScalable(stored))
+        return stored;
+    QFont substitute = stored;
+    if (QFontInfo(stored).fixedPitch()) {
+        substitute.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono")});
+        substitute.setPixelSize(13);
+        substitute.setWeight(QFont::Bold);
+    } else {
+        substitute.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    }
+    return substitute;
+}
 
 LabelWidget::LabelWidget(const layout::ControlDef &def, QWidget *parent)
     : QWidget(parent), m_caption(def.props.caption.value_or(QString())),
@@ -74,13 +108,13 @@ void LabelWidget::setCaption(const QString &caption)
 
 QStringList LabelWidget::layoutLines() const
 {
-    return wrap(m_caption, font(), width(), !m_autoSize);
+    return wrap(m_caption, drawingFont(), width(), !m_autoSize);
 }
 
 void LabelWidget::fitToText()
 {
-    const QFontMetrics fm(font());
-    resize(qCeil(QFontMetricsF(font()).horizontalAdvance(m_caption)), fm.height());
+    const QFont font = drawingFont();
+    resize(qCeil(QFontMetricsF(font).horizontalAdvance(m_caption)), QFontMetrics(font).height());
 }
 
 void LabelWidget::paintEvent(QPaintEvent *)
@@ -88,9 +122,10 @@ void LabelWidget::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (m_opaque)
         p.fillRect(rect(), corvanta::resolveOleColor(m_backColor, palette()));
-    p.setFont(font());
+    const QFont font = drawingFont();
+    p.setFont(font);
     p.setPen(corvanta::resolveOleColor(m_foreColor, palette()));
-    const QFontMetricsF fm(font());
+    const QFontMetricsF fm(font);
     qreal y = 0;
     for (const QString &line : layoutLines()) {
         if (y >= height())

@@ -29,6 +29,7 @@ protected:
 
 private:
     void fitToText();
+    QFont drawingFont() const;
 
     QString m_caption;
     corvanta::OleColor m_foreColor;

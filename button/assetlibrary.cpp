@@ -1,6 +1,6 @@
 #include "assetlibrary.h"
 
-#include <QFile>
+#include <assetnames.h>
 
 namespace host {
 
@@ -8,14 +8,11 @@ corvanta::PictureAsset AssetLibrary::picture(const QString &name)
 {
     if (auto it = m_loaded.constFind(name); it != m_loaded.constEnd())
         return *it;
-    corvanta::PictureAsset asset(name, corvanta::PictureAsset::Form::Bitmap, {});
-    for (const char *suffix : {".ico", ".bmp", ".jpg"}) {
-        const QString path = QStringLiteral(":/assets/") + name + QLatin1String(suffix);
-        if (QFile::exists(path)) {
-            asset = corvanta::PictureAsset::fromFile(name, path);
-            break;
-        }
-    }
+    // A name the program has no picture for gives a picture without images, drawn as none.
+    const QString path = assets::assetPath(name);
+    const corvanta::PictureAsset asset =
+        path.isEmpty() ? corvanta::PictureAsset(name, corvanta::PictureAsset::Form::Bitmap, {})
+                       : corvanta::PictureAsset::fromFile(name, path);
     m_loaded.insert(name, asset);
     return asset;
 }

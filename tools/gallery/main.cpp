@@ -1,29 +1,17 @@
 #include "buttonsheet.h"
 #include "gallerypage.h"
 #include "layoutbuttons.h"
+#include "panelpages.h"
 #include "paint/paintpreview.h"
+
+#include <fonts.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFontDatabase>
 
 #include <cstdio>
 
 namespace {
-
-// The layout's faces; Debian's fonts-wine ships metric copies outside the font path.
-void installFonts()
-{
-    const QString wine = QStringLiteral("/usr/share/wine/fonts/");
-    const std::pair<const char *, const char *> faces[] = {{"Tahoma", "tahoma.ttf"},
-                                                           {"Tahoma", "tahomabd.ttf"},
-                                                           {"MS Sans Serif", "ms_sans_serif.ttf"}};
-    for (const auto &[family, file] : faces) {
-        if (!QFontDatabase::hasFamily(QString::fromLatin1(family)) && QFile::exists(wine + file))
-            QFontDatabase::addApplicationFont(wine + file);
-    }
-}
 
 // The panels' back colour, 0x00E0C59C.
 const QColor panelColor(156, 197, 224);
@@ -40,8 +28,9 @@ int main(int argc, char *argv[])
     const bool desktopPalette = args.removeAll(QStringLiteral("--desktop-palette")) > 0;
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: corvanta-gallery [--desktop-palette] <output folder>\n"
-                             "Writes contact sheets of the window's buttons in every state, at\n"
-                             "scale 1 and 2, drawn on the classic desktop palette unless asked.\n");
+                             "Writes the window on each panel and contact sheets of its buttons\n"
+                             "in every state, at scale 1 and 2; the sheets are drawn on the\n"
+                             "classic desktop palette unless asked.\n");
         return 2;
     }
     const QDir out(args.first());
@@ -49,15 +38,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out.path()));
         return 1;
     }
-    installFonts();
+    app::installLayoutFonts();
 
     const QPalette palette = desktopPalette ? app.palette() : corvanta::classicPalette();
-    gallery::AssetCache assets;
+    host::AssetLibrary assets;
     const std::vector<gallery::LayoutButton> buttons = gallery::layoutButtons(assets, palette);
 
-    // One sheet per container, in the order the layout creates them; later pages (whole
-    // panels) append to this list.
-    std::vector<gallery::GalleryPage> pages;
+    // The whole window on each panel, then one sheet per container in creation order.
+    std::vector<gallery::GalleryPage> pages = gallery::panelPages(assets);
     QStringList containers;
     for (const auto &b : buttons) {
         if (!containers.contains(b.container))
@@ -75,7 +63,10 @@ int main(int argc, char *argv[])
     }
 
     for (const gallery::GalleryPage &page : pages) {
-        for (const qreal scale : {1.0, 2.0}) {
+        const std::vector<qreal> scales =
+            page.screenScaleOnly ? std::vector<qreal>{app.devicePixelRatio()}
+                                 : std::vector<qreal>{1.0, 2.0};
+        for (const qreal scale : scales) {
             const QString file =
                 out.filePath(QStringLiteral("%1@%2x.png").arg(page.name).arg(scale));
             if (!page.render(scale).save(file)) {
