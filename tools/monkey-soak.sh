@@ -12,11 +12,11 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVAN
 cmake --build "$build" --parallel "$(nproc)" --target tst_monkey corvantaplugin | tail -n 1
 
 log=$(mktemp /tmp/corvanta-soak.XXXXXX)
-trap 'rm -f "$log"' EXIT
 status=0
-QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1 CORVANTA_MONKEY_SEED=$seed \
-    CORVANTA_MONKEY_EVENTS=$events CORVANTA_MONKEY_RSS_EVERY=50000 \
-    timeout 7200 "$build/bin/tst_monkey" -silent 2>&1 | tee "$log" | grep --line-buffered -E '^monkey:|FAIL' || true
+# A crash prints its stack (QtTest runs gdb when it is installed).
+QT_QPA_PLATFORM=offscreen CORVANTA_MONKEY_SEED=$seed \
+    CORVANTA_MONKEY_EVENTS=$events CORVANTA_MONKEY_RSS_EVERY=50000 CORVANTA_MONKEY_TRACE=1 \
+    timeout 7200 "$build/bin/tst_monkey" -silent 2>&1 | tee "$log" | grep --line-buffered -E '^monkey: [^e]|FAIL' || true
 grep -q '^Totals: .* 0 failed' "$log" || status=1
 
 # Flat: from the second sample on (the first still warms caches), growth stays under 10 %
@@ -31,4 +31,9 @@ END {
     if (growth > 16384 || growth > base / 10) { print "soak: memory grows"; exit 1 }
     print "soak: memory flat"
 }' "$log" || status=1
+if [ "$status" -eq 0 ]; then
+    rm -f "$log"
+else
+    echo "soak: failed; the whole output is in $log (rerun with the seed it names)"
+fi
 exit "$status"

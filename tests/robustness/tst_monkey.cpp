@@ -6,6 +6,7 @@
 // CORVANTA_MONKEY_SEED   seed (default 1; "random" picks one and prints it)
 // CORVANTA_MONKEY_EVENTS number of events (default 2000)
 // CORVANTA_MONKEY_RSS_EVERY print the resident set size every N events (default: never)
+// CORVANTA_MONKEY_TRACE  1: print every event as it is sent (for a run that crashes)
 
 #include "robustness.h"
 
@@ -71,8 +72,8 @@ long residentKilobytes()
 class Monkey
 {
 public:
-    Monkey(quint64 seed, quint64 events, quint64 rssEvery)
-        : m_random(seed), m_events(events), m_rssEvery(rssEvery)
+    Monkey(quint64 seed, quint64 events, quint64 rssEvery, bool trace)
+        : m_random(seed), m_events(events), m_rssEvery(rssEvery), m_trace(trace)
     {
         app::installLayoutFonts();
         QString error;
@@ -442,6 +443,10 @@ private:
                         .arg(what, focus ? focus->objectName() : QStringLiteral("none"));
         if (m_recent.size() > 25)
             m_recent.removeFirst();
+        if (m_trace) {
+            std::printf("monkey: event %s\n", qPrintable(m_recent.last()));
+            std::fflush(stdout);
+        }
     }
 
     void fail(const QString &why)
@@ -454,6 +459,7 @@ private:
 
     std::mt19937_64 m_random;
     quint64 m_events, m_rssEvery, m_done = 0;
+    bool m_trace;
     host::ComponentLoader m_loader;
     corvanta::ButtonFactory *m_factory = nullptr;
     host::AssetLibrary m_assets;
@@ -491,7 +497,7 @@ void MonkeyTest::randomInputKeepsTheWindowConsistent()
     QTest::failOnWarning(anyWarningButPlatformNotices());
     const QPalette palette = QApplication::palette();
 
-    Monkey monkey(seed, events, rssEvery);
+    Monkey monkey(seed, events, rssEvery, envNumber("CORVANTA_MONKEY_TRACE", 0) != 0);
     monkey.run();
     QApplication::setPalette(palette);
 
