@@ -13,8 +13,9 @@ cmake --build "$build" --parallel "$(nproc)" --target tst_monkey corvantaplugin 
 
 log=$(mktemp /tmp/corvanta-soak.XXXXXX)
 status=0
-# A crash prints its stack (QtTest runs gdb when it is installed).
-QT_QPA_PLATFORM=offscreen CORVANTA_MONKEY_SEED=$seed \
+# A crash prints its stack (QtTest runs gdb when it is installed); QtTest would end a test
+# function after five minutes.
+QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=7200000 CORVANTA_MONKEY_SEED=$seed \
     CORVANTA_MONKEY_EVENTS=$events CORVANTA_MONKEY_RSS_EVERY=50000 CORVANTA_MONKEY_TRACE=1 \
     timeout 7200 "$build/bin/tst_monkey" -silent 2>&1 | tee "$log" | grep --line-buffered -E '^monkey: [^e]|FAIL' || true
 grep -q '^Totals: .* 0 failed' "$log" || status=1
