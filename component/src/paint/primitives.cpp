@@ -161,13 +161,38 @@ void renderFocusRect(QPainter &p, const QRect &rect, const QColor &color)
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     // Alternate pixels along the outline, starting at the corner, as the desktop draws it.
-    for (int x = rect.left(); x <= rect.right(); x += 2) {
-        p.fillRect(QRect(x, rect.top(), 1, 1), color);
-        p.fillRect(QRect(x, rect.bottom(), 1, 1), color);
-    }
-    for (int y = rect.top() + 2; y < rect.bottom(); y += 2) {
-        p.fillRect(QRect(rect.left(), y, 1, 1), color);
-        p.fillRect(QRect(rect.right(), y, 1, 1), color);
+    const QTransform &t = p.deviceTransform();
+    const qreal scale = t.m11();
+    const bool wholePixels = t.type() <= QTransform::TxScale && scale == t.m22() && scale >= 1 &&
+                             scale == std::floor(scale) && t.dx() == std::floor(t.dx()) &&
+                             t.dy() == std::floor(t.dy());
+    if (wholePixels) {
+        // A dot in the corner of a 2 x 2 tile, its origin on each edge's first dot: one fill an
+        // edge with the same pixels as a fill a dot.
+        QImage tile(2, 2, QImage::Format_ARGB32_Premultiplied);
+        tile.fill(Qt::transparent);
+        tile.setPixel(0, 0, qPremultiply(color.rgba()));
+        const QBrush dots(tile);
+        auto edge = [&](const QRect &r, QPoint origin) {
+            p.setBrushOrigin(origin);
+            p.fillRect(r, dots);
+        };
+        const int w = rect.width(), h = rect.height();
+        edge(QRect(rect.left(), rect.top(), w, 1), rect.topLeft());
+        edge(QRect(rect.left(), rect.bottom(), w, 1), QPoint(rect.left(), rect.bottom()));
+        if (h > 3) {
+            edge(QRect(rect.left(), rect.top() + 2, 1, h - 3), rect.topLeft());
+            edge(QRect(rect.right(), rect.top() + 2, 1, h - 3), QPoint(rect.right(), rect.top()));
+        }
+    } else {
+        for (int x = rect.left(); x <= rect.right(); x += 2) {
+            p.fillRect(QRect(x, rect.top(), 1, 1), color);
+            p.fillRect(QRect(x, rect.bottom(), 1, 1), color);
+        }
+        for (int y = rect.top() + 2; y < rect.bottom(); y += 2) {
+            p.fillRect(QRect(rect.left(), y, 1, 1), color);
+            p.fillRect(QRect(rect.right(), y, 1, 1), color);
+        }
     }
     p.restore();
 }
