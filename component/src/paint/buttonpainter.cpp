@@ -87,8 +87,8 @@ qreal devicePixelRatio(const QPainter &p, const PaintContext &c)
     return p.device() ? p.device()->devicePixelRatioF() : c.devicePixelRatio;
 }
 
-QImage faceImage(const PaintContext &c, const StylePainter &style, const StyleEnv &env,
-                 const FaceInput &main, const FaceInput &dropDown, qreal dpr)
+FaceKey faceKey(const PaintContext &c, const StylePainter &style, const StyleEnv &env,
+                const FaceInput &main, const FaceInput &dropDown, qreal dpr)
 {
     FaceKey key;
     key.style = &style;
@@ -100,20 +100,44 @@ QImage faceImage(const PaintContext &c, const StylePainter &style, const StyleEn
     key.main = main;
     if (!key.dropDown.isEmpty())
         key.dropDownLook = dropDown;
+    return key;
+}
+
+// The face; where the picture is the face, with the shape's fill, the picture and its rim
+// (shape and pictureAt in widget coordinates, as the key's are in face coordinates).
+QImage faceImage(const PaintContext &c, const StylePainter &style, const StyleEnv &env,
+                 const FaceKey &key, const QRegion &shape, const QImage &picture,
+                 const QPoint &pictureAt)
+{
+    const FaceInput &main = key.main;
+    const FaceInput &dropDown = key.dropDownLook;
     return cachedFace(key, [&](QPainter &p) {
         const QRect local(QPoint(0, 0), key.size);
         if (key.dropDown.isEmpty()) {
             style.paintFace(p, local, main, env);
-            return;
+        } else {
+            p.setClipRect(QRect(local.topLeft(), QPoint(key.dropDown.left() - 1, local.bottom())));
+            style.paintFace(p, local, main, env);
+            p.setClipRect(key.dropDown);
+            style.paintFace(p, local, dropDown, env);
+            if (dropDown.hot)
+                style.paintHotPart(p, key.dropDown, dropDown, env);
+            p.setClipping(false);
+            style.paintSplit(p, local, key.dropDown.left(), main, env);
         }
-        p.setClipRect(QRect(local.topLeft(), QPoint(key.dropDown.left() - 1, local.bottom())));
-        style.paintFace(p, local, main, env);
-        p.setClipRect(key.dropDown);
-        style.paintFace(p, local, dropDown, env);
-        if (dropDown.hot)
-            style.paintHotPart(p, key.dropDown, dropDown, env);
-        p.setClipping(false);
-        style.paintSplit(p, local, key.dropDown.left(), main, env);
+        if (!style.pictureIsFace())
+            return;
+        p.translate(-c.rect.topLeft());
+        if (key.clipped)
+            p.setClipRegion(key.clip.translated(c.rect.topLeft()));
+        style.paintUnderPicture(p, shape, main, env);
+        if (!picture.isNull()) {
+            p.save();
+            p.setClipRect(c.mainRect);
+            p.drawImage(pictureAt, picture);
+            p.restore();
+        }
+        style.paintOverPicture(p, picture, pictureAt, main, env);
     });
 }
 
@@ -383,7 +407,6 @@ void paintButton(QPainter &p, const PaintContext &c)
         p.fillRect(c.rect, resolveOleColor(o.transparentColor, c.palette));
     const FaceInput main = faceInput(c, c.state, false);
     const FaceInput dropDown = hasDropDown ? dropDownInput(c) : FaceInput{};
-    p.drawImage(c.rect.topLeft(), faceImage(c, style, env, main, dropDown, dpr));
 
     const QFont font = drawingFont(c.font, dpr);
     const Content content = layOut(c, style, c.state, font);
@@ -393,20 +416,39 @@ void paintButton(QPainter &p, const PaintContext &c)
     const QPoint captionShift = depth && o.depthMode != DepthMode::PictureOnly ? shift : QPoint();
 
     const QRegion shape = style.pictureIsFace() ? shapeOf(c, content) : QRegion();
-    if (style.pictureIsFace())
-        style.paintUnderPicture(p, shape, main, env);
     QImage picture;
     const QPoint pictureAt = content.layout.picture.topLeft() + pictureShift;
-    if (!content.layout.picture.isEmpty()) {
+    if (!content.layout.picture.isEmpty())
         picture = preparedPicture(content.picture.asset, content.layout.picture.size(),
                                   content.picture.effect, content.keys, dpr);
+    FaceKey key = faceKey(c, style, env, main, dropDown, dpr);
+    if (style.pictureIsFace()) {
+        // Fill, picture and rim are the same on every paint of the state: one image holds them.
+        const QPoint origin = c.rect.topLeft();
+        key.shape = shape.translated(-origin);
+        key.picture = picture.cacheKey();
+        key.pictureAt = pictureAt - origin;
+        key.pictureClip = c.mainRect.translated(-origin);
+        key.clipped = p.hasClipping();
+        if (key.clipped)
+            key.clip = p.clipRegion().translated(-origin);
+    }
+    const QImage face = faceImage(c, style, env, key, shape, picture, pictureAt);
+    if (key.clipped) {
+        // The picture keeps to the main part alone, as when drawn on its own.
+        p.save();
+        p.setClipRegion(key.clip.translated(c.rect.topLeft()) + c.mainRect);
+        p.drawImage(c.rect.topLeft(), face);
+        p.restore();
+    } else {
+        p.drawImage(c.rect.topLeft(), face);
+    }
+    if (!picture.isNull() && !style.pictureIsFace()) {
         p.save();
         p.setClipRect(c.mainRect);
         p.drawImage(pictureAt, picture);
         p.restore();
     }
-    if (style.pictureIsFace())
-        style.paintOverPicture(p, picture, pictureAt, main, env);
 
     if (!content.layout.caption.isEmpty()) {
         const CaptionEffect effect =

@@ -3,6 +3,7 @@
 #include "stylepainter.h"
 
 #include <QImage>
+#include <QRegion>
 
 #include <functional>
 
@@ -20,6 +21,14 @@ struct FaceKey
     QRect dropDown; // in face coordinates; empty without a drop-down part
     FaceInput main;
     FaceInput dropDownLook;
+    // Where the picture is the face (shaped style), the face holds it: the shape it fills,
+    // which picture image, where, clipped to the main part, and the clip of the painter.
+    QRegion shape;
+    qint64 picture = 0;
+    QPoint pictureAt;
+    QRect pictureClip;
+    bool clipped = false; // the painter's clip, which holds fill and rim but not the picture
+    QRegion clip;
 
     friend bool operator==(const FaceKey &, const FaceKey &) = default;
 };
