@@ -4,6 +4,7 @@
 #include "metrics.h"
 
 #include <QCache>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -67,6 +68,96 @@ QImage captionGlow(const QPainter &p, QSize size, int flags, const QString &capt
     glow.setDevicePixelRatio(dpr);
     cache.insert(key, new QImage(glow), int(glow.sizeInBytes() / 1024) + 1);
     return glow;
+}
+
+struct CaptionKey
+{
+    QString caption;
+    QString font;
+    QSize size;
+    int flags;
+    CaptionEffect effect;
+    QRgb text, light, dark;
+    int dprPercent;
+    Qt::LayoutDirection direction;
+    int hints;
+    friend bool operator==(const CaptionKey &, const CaptionKey &) = default;
+};
+
+size_t qHash(const CaptionKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.caption, k.font, k.size.width(), k.size.height(), k.flags,
+                      int(k.effect), k.text, k.light, k.dark, k.dprPercent, int(k.direction),
+                      k.hints);
+}
+
+// The caption's copies laid out and drawn once, at their offset from the caption's box.
+struct CaptionImage
+{
+    QImage image;
+    QPoint offset;
+};
+
+CaptionImage captionImage(const QPainter &p, QSize size, int flags, const QString &caption,
+                          CaptionEffect effect, const CaptionColors &colors)
+{
+    // Kilobytes: a caption of a 100 x 36 button is a few at one device pixel per pixel.
+    static QCache<CaptionKey, CaptionImage> cache(4 * 1024);
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    CaptionKey key{caption,
+                   p.font().key(),
+                   size,
+                   flags,
+                   effect,
+                   colors.text.rgba(),
+                   effect == CaptionEffect::None ? 0 : colors.light.rgba(),
+                   effect == CaptionEffect::None ? 0 : colors.dark.rgba(),
+                   qRound(dpr * 100),
+                   p.layoutDirection(),
+                   int(p.renderHints())};
+    if (const CaptionImage *cached = cache.object(key))
+        return *cached;
+    // Glyphs may reach past the box and its line, and the effect's copies past those.
+    const QRect box(QPoint(0, 0), size);
+    const int margin = Metrics::effectOffset + 2;
+    const QRect reach = (QFontMetrics(p.font()).boundingRect(box, flags, caption) | box)
+                            .adjusted(-margin, -margin, margin, margin);
+    auto *entry = new CaptionImage;
+    entry->offset = reach.topLeft();
+    entry->image =
+        QImage((QSizeF(reach.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    entry->image.setDevicePixelRatio(dpr);
+    entry->image.fill(Qt::transparent);
+    {
+        QPainter tp(&entry->image);
+        tp.setRenderHints(p.renderHints());
+        tp.setFont(p.font());
+        tp.setLayoutDirection(p.layoutDirection());
+        tp.translate(-reach.topLeft());
+        constexpr int d = Metrics::effectOffset;
+        auto copy = [&](int dx, int dy, const QColor &color) {
+            tp.setPen(color);
+            tp.drawText(box.translated(dx, dy), flags, caption);
+        };
+        switch (effect) {
+        case CaptionEffect::Shadow:
+            copy(d, d, colors.dark);
+            break;
+        case CaptionEffect::Engraved:
+            copy(0, d, colors.light);
+            break;
+        case CaptionEffect::Embossed:
+            copy(-d, -d, colors.light);
+            copy(d, d, colors.dark);
+            break;
+        case CaptionEffect::None:
+            break;
+        }
+        copy(0, 0, colors.text);
+    }
+    const CaptionImage result = *entry;
+    cache.insert(key, entry, int(entry->image.sizeInBytes() / 1024) + 1);
+    return result;
 }
 
 } // namespace
@@ -233,31 +324,12 @@ void renderRegion(QPainter &p, const QRegion &region, const QColor &color)
 void renderCaption(QPainter &p, const QRect &rect, int flags, const QString &caption,
                    CaptionEffect effect, const CaptionColors &colors)
 {
-    constexpr int d = Metrics::effectOffset;
-    p.save();
-    auto copy = [&](int dx, int dy, const QColor &color) {
-        p.setPen(color);
-        p.drawText(rect.translated(dx, dy), flags, caption);
-    };
     if (colors.halo.isValid())
         p.drawImage(rect.topLeft() - QPoint(glowRadius, glowRadius),
                     captionGlow(p, rect.size(), flags, caption, colors.halo));
-    switch (effect) {
-    case CaptionEffect::Shadow:
-        copy(d, d, colors.dark);
-        break;
-    case CaptionEffect::Engraved:
-        copy(0, d, colors.light);
-        break;
-    case CaptionEffect::Embossed:
-        copy(-d, -d, colors.light);
-        copy(d, d, colors.dark);
-        break;
-    case CaptionEffect::None:
-        break;
-    }
-    copy(0, 0, colors.text);
-    p.restore();
+    // Laying the caption out is most of drawing it; its image is drawn instead.
+    const CaptionImage copies = captionImage(p, rect.size(), flags, caption, effect, colors);
+    p.drawImage(rect.topLeft() + copies.offset, copies.image);
 }
 
 } // namespace corvanta
