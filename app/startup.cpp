@@ -1,0 +1,45 @@
+#include "startup.h"
+
+#include "errorreport.h"
+#include "fonts.h"
+#include "mainwindow.h"
+
+#include <assetlibrary.h>
+#include <componentloader.h>
+
+#include <QApplication>
+
+namespace app {
+
+int runProgram(const std::function<void(MainWindow *)> &beforeShow)
+{
+    QApplication::setApplicationName(QStringLiteral("corvanta-demo"));
+    QApplication::setDesktopFileName(QStringLiteral("corvanta-demo"));
+    installLayoutFonts();
+
+    host::ComponentLoader loader;
+    QString error;
+    corvanta::ButtonFactory *factory = loader.load(
+        host::ComponentLoader::defaultFolder(QCoreApplication::applicationDirPath()), &error);
+    if (!factory) {
+        showErrorReport(error);
+        return 1;
+    }
+
+    host::AssetLibrary assets;
+    MainWindow *window = nullptr;
+    try {
+        window = new MainWindow(*factory, assets);
+        window->runLoadStep();
+    } catch (const std::exception &e) {
+        delete window;
+        showErrorReport(QString::fromStdString(e.what()));
+        return 1;
+    }
+    if (beforeShow)
+        beforeShow(window);
+    window->showCentred();
+    return QApplication::exec();
+}
+
+} // namespace app
