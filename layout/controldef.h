@@ -1,6 +1,6 @@
 #pragma once
 
-#include <corvanta/fontspec.h>
+#include <corvanta/buttonfont.h>
 #include <corvanta/olecolor.h>
 
 #include <QString>

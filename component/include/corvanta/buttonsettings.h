@@ -1,6 +1,6 @@
 #pragma once
 
-#include <corvanta/fontspec.h>
+#include <corvanta/buttonfont.h>
 #include <corvanta/global.h>
 #include <corvanta/pictureasset.h>
 

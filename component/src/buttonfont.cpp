@@ -1,4 +1,4 @@
-#include <corvanta/fontspec.h>
+#include <corvanta/buttonfont.h>
 
 #include <QFontDatabase>
 #include <QList>
