@@ -5,9 +5,45 @@
 #include <fonts.h>
 #include <mainwindow.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Runs action on the pop-up menu as soon as one is open (QMenu::exec spins its own loop,
+// so the test has to act from a timer inside it). Gives up after about two seconds.
+inline void onMenuOpen(std::function<void(QMenu *)> action, int triesLeft = 400)
+{
+    QTimer::singleShot(5, [action = std::move(action), triesLeft]() mutable {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            action(menu);
+            return;
+        }
+        if (triesLeft > 0)
+            onMenuOpen(std::move(action), triesLeft - 1);
+    });
+}
+
+// Chooses the entry with the caption; an empty caption cancels with Escape.
+inline void choose(QMenu *menu, const QString &caption)
+{
+    if (caption.isEmpty()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        return;
+    }
+    for (QAction *action : menu->actions()) {
+        if (action->text() == caption) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    }
+    qFatal("no menu entry %s", qPrintable(caption));
+}
 
 // The program's window as start-up builds it, with every navigation write recorded.
 struct Demo

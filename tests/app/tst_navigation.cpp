@@ -18,28 +18,12 @@ void clickButton(QWidget *button, QPoint at = {10, 10})
 // it with Escape when caption is empty; records where the menu opened.
 void answerMenu(const QString &caption, QPoint *openedAt = nullptr, QString *menuName = nullptr)
 {
-    QTimer::singleShot(0, [=] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu) {
-            answerMenu(caption, openedAt, menuName);
-            return;
-        }
+    onMenuOpen([=](QMenu *menu) {
         if (openedAt)
             *openedAt = menu->pos();
         if (menuName)
             *menuName = menu->objectName();
-        if (caption.isEmpty()) {
-            QTest::keyClick(menu, Qt::Key_Escape);
-            return;
-        }
-        for (QAction *action : menu->actions()) {
-            if (action->text() == caption) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        }
-        qFatal("no menu entry %s", qPrintable(caption));
+        choose(menu, caption);
     });
 }
 
