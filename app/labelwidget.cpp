@@ -67,7 +67,8 @@ QFont LabelWidget::drawingFont() const
         return stored;
     QFont substitute = stored;
     if (QFontInfo(stored).fixedPitch()) {
-        substitute.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono")});
+        substitute.setFamilies(
+            {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono")});
         substitute.setPixelSize(13);
         substitute.setWeight(QFont::Bold);
     } else {

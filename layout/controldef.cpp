@@ -4,7 +4,10 @@
 
 namespace layout {
 
-bool operator==(const AssetRef &a, const AssetRef &b) { return std::strcmp(a.name, b.name) == 0; }
+bool operator==(const AssetRef &a, const AssetRef &b)
+{
+    return std::strcmp(a.name, b.name) == 0;
+}
 
 QString displayName(const ControlDef &control)
 {

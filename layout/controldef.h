@@ -16,12 +16,38 @@ using Twips = int;
 using corvanta::FontSpec;
 using corvanta::OleColor;
 
-enum class ControlKind { Window, Panel, Label, MenuItem, Button };
-enum class BackStyle { Transparent, Opaque };
-enum class Alignment { Left, Centre };
-enum class Align { None, Top };
-enum class BorderStyle { None, FixedDialog };
-enum class StartPosition { CentreScreen };
+enum class ControlKind
+{
+    Window,
+    Panel,
+    Label,
+    MenuItem,
+    Button
+};
+enum class BackStyle
+{
+    Transparent,
+    Opaque
+};
+enum class Alignment
+{
+    Left,
+    Centre
+};
+enum class Align
+{
+    None,
+    Top
+};
+enum class BorderStyle
+{
+    None,
+    FixedDialog
+};
+enum class StartPosition
+{
+    CentreScreen
+};
 
 // Names a picture of assets/ ("FolderStarIcon"); the host loads each name once.
 struct AssetRef
@@ -31,7 +57,10 @@ struct AssetRef
 };
 
 // A colour setting's value: the OleColor as the signed 32-bit integer it is stored in.
-constexpr qint32 color(quint32 oleColor) { return qint32(oleColor); }
+constexpr qint32 color(quint32 oleColor)
+{
+    return qint32(oleColor);
+}
 
 // A button setting as the layout stores it; the alternatives are, in order, the kinds
 // int32, int16, bool, string, font and picture.
@@ -75,10 +104,10 @@ struct ControlDef
 {
     ControlKind kind;
     const char *name;
-    int index = -1;                   // -1: not a member of an indexed group
-    const char *container = nullptr;  // the window, a panel, or for a menu entry its menu
+    int index = -1;                  // -1: not a member of an indexed group
+    const char *container = nullptr; // the window, a panel, or for a menu entry its menu
     Twips left = 0, top = 0, width = 0, height = 0;
-    int tabIndex = -1;                // -1 for menu items and the window
+    int tabIndex = -1; // -1 for menu items and the window
     bool visible = true;
     Props props = {};
     std::vector<SettingDef> settings = {}; // buttons only, in stored order

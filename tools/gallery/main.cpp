@@ -1,8 +1,8 @@
 #include "buttonsheet.h"
 #include "gallerypage.h"
 #include "layoutbuttons.h"
-#include "panelpages.h"
 #include "paint/paintpreview.h"
+#include "panelpages.h"
 
 #include <fonts.h>
 
@@ -63,9 +63,9 @@ int main(int argc, char *argv[])
     }
 
     for (const gallery::GalleryPage &page : pages) {
-        const std::vector<qreal> scales =
-            page.screenScaleOnly ? std::vector<qreal>{app.devicePixelRatio()}
-                                 : std::vector<qreal>{1.0, 2.0};
+        const std::vector<qreal> scales = page.screenScaleOnly
+                                              ? std::vector<qreal>{app.devicePixelRatio()}
+                                              : std::vector<qreal>{1.0, 2.0};
         for (const qreal scale : scales) {
             const QString file =
                 out.filePath(QStringLiteral("%1@%2x.png").arg(page.name).arg(scale));

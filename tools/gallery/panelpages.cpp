@@ -36,7 +36,8 @@ std::vector<GalleryPage> panelPages(host::AssetLibrary &assets)
     shared->window->runLoadStep();
     shared->window->showCentred();
 
-    const char *names[] = {"main-info", "appearance", "mode", "picture", "tooltip-unicode", "other"};
+    const char *names[] = {"main-info", "appearance",      "mode",
+                           "picture",   "tooltip-unicode", "other"};
     std::vector<GalleryPage> pages;
     for (int panel = 0; panel < 6; ++panel) {
         pages.push_back({QStringLiteral("window-%1").arg(QLatin1String(names[panel])),
