@@ -5,4 +5,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
 "$root/tools/build.sh" "$root/build"
 export QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1
-ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" --timeout 600
+"$root/tools/ctest-summary.sh" tests --test-dir "$root/build" --output-on-failure \
+    --parallel "$(nproc)" --timeout 600

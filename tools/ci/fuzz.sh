@@ -23,6 +23,14 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tools/ci/lsan.supp:print_suppressions=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build" # crash inputs are written here
+log=$build/fuzz.log
+status=0
 timeout $((seconds + 120)) "$build/bin/settings_fuzzer" -max_total_time="$seconds" \
     -timeout=10 -rss_limit_mb=4096 -max_len=8192 -print_final_stats=1 \
-    "$corpus/found" "$corpus/seed"
+    "$corpus/found" "$corpus/seed" 2>&1 | tee "$log" || status=$?
+runs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | grep -oE '[0-9]+$' || echo 0)
+if [ "$status" -ne 0 ] || [ "$runs" -eq 0 ]; then
+    echo "fuzz: settings_fuzzer failed (status $status) after $runs inputs"
+    exit 1
+fi
+echo "fuzz: settings_fuzzer ran $runs inputs in $seconds s without a fault"

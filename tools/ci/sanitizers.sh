@@ -16,4 +16,5 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return
 export LSAN_OPTIONS=suppressions=$root/tools/ci/lsan.supp:print_suppressions=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export CORVANTA_MONKEY_SEED=${CORVANTA_MONKEY_SEED:-20070} CORVANTA_MONKEY_EVENTS=20000
-timeout 600 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+timeout 600 "$root/tools/ctest-summary.sh" sanitizers --test-dir "$build" --output-on-failure \
+    --parallel "$(nproc)" --timeout 600

@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
 # CI stage: the nested-close tests under valgrind's memcheck, zero errors and no block
-# definitely lost; then the system-call check of a real session of the program.
+# definitely lost; then the system-call check of a real session of the program. Uses build/,
+# which the test stage built with the same configuration.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$root/build-robust
+build=${1:-$root/build}
 
-timeout 120 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCORVANTA_WERROR=ON >/dev/null
-timeout 900 cmake --build "$build" --parallel "$(nproc)" \
-    --target tst_nestedclose corvanta-demo corvantaplugin
+timeout 900 "$root/tools/build.sh" "$build"
 
-QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1 timeout 600 \
+passed=0
+failed=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        echo "PASS  $what"
+    else
+        failed=$((failed + 1))
+        echo "FAIL  $what"
+    fi
+}
+check "memcheck: tst_nestedclose, no error, nothing definitely lost" \
+    env QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1 timeout 600 \
     valgrind --tool=memcheck --error-exitcode=1 --leak-check=full \
     --errors-for-leak-kinds=definite --show-leak-kinds=definite --num-callers=40 \
     --suppressions="$root/tools/ci/valgrind.supp" "$build/bin/tst_nestedclose"
+check "strace: a real session opens only expected files and sockets" \
+    timeout 300 bash "$root/tests/robustness/strace_check.sh" "$build/bin/corvanta-demo"
 
-timeout 300 bash "$root/tests/robustness/strace_check.sh" "$build/bin/corvanta-demo"
+echo "valgrind: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
