@@ -41,18 +41,20 @@ QString PlatformGuard::failureLine(const QStringList &platforms, const QStringLi
     QStringList reasons;
     for (const QString &s : said)
         reasons << oneLine(s);
+    // The toolkit's own verdict when no plugin started at all only says which ones exist.
+    static const QRegularExpression available(
+        QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
+    const auto match = available.match(fatal);
+    if (!match.hasMatch())
+        reasons << oneLine(fatal);
     QString line =
         QStringLiteral("corvanta-demo: the window system could not be started (tried %1)")
             .arg(platforms.isEmpty() ? QStringLiteral("no platform")
                                      : platforms.join(QLatin1String(", ")));
     if (!reasons.isEmpty())
         line += QStringLiteral(": ") + reasons.join(QLatin1String("; "));
-    static const QRegularExpression available(
-        QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
-    if (const auto match = available.match(fatal); match.hasMatch())
+    if (match.hasMatch())
         line += QStringLiteral("; the platform plugins at hand are: ") + match.captured(1);
-    else if (reasons.isEmpty())
-        line += QStringLiteral(": ") + oneLine(fatal);
     return line + QStringLiteral("; check QT_QPA_PLATFORM or -platform, or run it headless with: "
                                  "xvfb-run corvanta-demo");
 }
@@ -64,8 +66,10 @@ void PlatformGuard::handle(QtMsgType type, const QMessageLogContext &context, co
         return;
     }
     QStringList said;
+    // What the platform plugins said; not unrelated warnings from elsewhere.
     for (const Held &held : active->m_held)
-        if (held.type != QtDebugMsg && held.type != QtInfoMsg)
+        if (held.type == QtCriticalMsg ||
+            (held.type == QtWarningMsg && held.category.startsWith("qt.qpa")))
             said << held.text;
     const QByteArray line = failureLine(active->m_platforms, said, text).toLocal8Bit() + '\n';
     std::fputs(line.constData(), stderr);
