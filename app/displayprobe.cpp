@@ -44,7 +44,7 @@ struct Attempt
     QString advice;  // "check DISPLAY", or empty
 };
 
-Attempt probeX11(const Arguments &args, const Environment &env)
+Attempt probeX11(const Arguments &args, const Environment &env, DisplayHold *hold)
 {
     const QString source = args.display ? QStringLiteral("-display") : QStringLiteral("DISPLAY");
     const QByteArray display =
@@ -56,11 +56,14 @@ Attempt probeX11(const Arguments &args, const Environment &env)
             .arg(QString::fromLocal8Bit(display));
     const QString advice = QStringLiteral("check %1").arg(source);
     // xcb reads XAUTHORITY itself; the probe sees the environment the toolkit will see.
-    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
+    const DisplayHold connection(xcb_connect(display.constData(), nullptr), [](void *c) {
+        xcb_disconnect(static_cast<xcb_connection_t *>(c));
+    });
+    const int error = xcb_connection_has_error(static_cast<xcb_connection_t *>(connection.get()));
     switch (error) {
     case 0:
+        if (hold)
+            *hold = connection;
         return {};
     case XCB_CONN_CLOSED_PARSE_ERR:
         return {QStringLiteral("X11: %1 is not a display name").arg(named), advice};
@@ -146,7 +149,7 @@ QStringList platformsToTry(const QStringList &args, const Environment &env)
     return names;
 }
 
-QString displayProblem(const QStringList &args, const Environment &env)
+QString displayProblem(const QStringList &args, const Environment &env, DisplayHold *hold)
 {
     const Arguments arguments = readArguments(args);
     QStringList failures;
@@ -154,7 +157,7 @@ QString displayProblem(const QStringList &args, const Environment &env)
     for (const QString &platform : platformsToTry(args, env)) {
         Attempt attempt;
         if (platform == QLatin1String("xcb"))
-            attempt = probeX11(arguments, env);
+            attempt = probeX11(arguments, env, hold);
         else if (platform.startsWith(QLatin1String("wayland")))
             attempt = probeWayland(env);
         else

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace app {
@@ -18,10 +19,17 @@ std::optional<QByteArray> processEnvironment(const char *name);
 // lower-case, without their ":arguments".
 QStringList platformsToTry(const QStringList &args, const Environment &env);
 
+// The connection a successful probe made to an X server, closed when released. Keep it until
+// the toolkit has connected: an X server without other clients, as under xvfb-run, resets
+// itself when its last client leaves, and refuses or delays connections meanwhile.
+using DisplayHold = std::shared_ptr<void>;
+
 // Before the toolkit starts: whether one of those platforms can open a window. Wayland and
 // X11 are probed by connecting to the compositor or X server the toolkit would use; other
 // platforms need no display. Empty when a window can be opened, otherwise one line naming
-// each display tried and what to do.
-QString displayProblem(const QStringList &args, const Environment &env);
+// each display tried and what to do. With hold, a successful X11 probe leaves its
+// connection there.
+QString displayProblem(const QStringList &args, const Environment &env,
+                       DisplayHold *hold = nullptr);
 
 } // namespace app

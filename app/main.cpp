@@ -13,7 +13,9 @@ int main(int argc, char *argv[])
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (const QString problem = app::displayProblem(args, app::processEnvironment);
+    app::DisplayHold probeConnection;
+    if (const QString problem =
+            app::displayProblem(args, app::processEnvironment, &probeConnection);
         !problem.isEmpty()) {
         std::fputs(qPrintable(problem + QLatin1Char('\n')), stderr);
         return 2;
@@ -22,5 +24,6 @@ int main(int argc, char *argv[])
         std::make_unique<app::PlatformGuard>(app::platformsToTry(args, app::processEnvironment));
     QApplication application(argc, argv);
     guard.reset();
+    probeConnection.reset();
     return app::runProgram();
 }

@@ -232,11 +232,17 @@ void DisplayProbeTest::reachableXServerPasses()
         number += server.readAllStandardOutput();
     QVERIFY2(number.contains('\n'), "Xvfb gave no display number");
     const QByteArray display = ':' + number.trimmed();
+    app::DisplayHold hold;
     const QString problem =
-        app::displayProblem({"corvanta-demo"}, environmentOf({{"DISPLAY", display}}));
+        app::displayProblem({"corvanta-demo"}, environmentOf({{"DISPLAY", display}}), &hold);
+    // Held open, so that a server with no other client does not reset before the toolkit
+    // connects.
+    const bool held = bool(hold);
+    hold.reset();
     server.terminate();
     server.waitForFinished();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(held);
 }
 
 QTEST_GUILESS_MAIN(DisplayProbeTest)
