@@ -27,7 +27,8 @@ PlatformGuard::~PlatformGuard()
     qInstallMessageHandler(m_previous);
     active = nullptr;
     for (const Held &held : m_held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        const QMessageLogContext context(held.file.constData(), held.line,
+                                         held.function.constData(), held.category.constData());
         if (m_previous)
             m_previous(held.type, context, held.text);
         else
@@ -61,8 +62,10 @@ QString PlatformGuard::failureLine(const QStringList &platforms, const QStringLi
 
 void PlatformGuard::handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    const std::lock_guard lock(active->m_mutex);
     if (type != QtFatalMsg) {
-        active->m_held.push_back({type, QByteArray(context.category), text});
+        active->m_held.push_back({type, QByteArray(context.category), QByteArray(context.file),
+                                  QByteArray(context.function), context.line, text});
         return;
     }
     QStringList said;

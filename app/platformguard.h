@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <mutex>
 #include <vector>
 
 namespace app {
@@ -28,12 +29,14 @@ private:
     struct Held
     {
         QtMsgType type;
-        QByteArray category;
+        QByteArray category, file, function;
+        int line;
         QString text;
     };
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);
 
     QStringList m_platforms;
+    std::mutex m_mutex; // messages can come from the toolkit's other threads
     std::vector<Held> m_held;
     QtMessageHandler m_previous = nullptr;
 };
