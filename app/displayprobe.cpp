@@ -40,7 +40,7 @@ Arguments readArguments(const QStringList &args)
 // What one platform's probe found: empty when it can open a window.
 struct Attempt
 {
-    QString failure; // "X11: no X server answers at DISPLAY=:97"
+    QString failure; // "X11: no X server accepts a connection at DISPLAY=:97"
     QString advice;  // "check DISPLAY", or empty
 };
 
@@ -134,17 +134,17 @@ std::optional<QByteArray> processEnvironment(const char *name)
 
 QStringList platformsToTry(const QStringList &args, const Environment &env)
 {
-    QString spec;
+    QString requested;
     if (const auto platform = readArguments(args).platform)
-        spec = *platform;
+        requested = *platform;
     else if (const auto variable = env("QT_QPA_PLATFORM"); variable && !variable->isEmpty())
-        spec = QString::fromLocal8Bit(*variable);
+        requested = QString::fromLocal8Bit(*variable);
     else if (env("WAYLAND_DISPLAY") || env("XDG_SESSION_TYPE") == "wayland")
-        spec = QStringLiteral("wayland;xcb");
+        requested = QStringLiteral("wayland;xcb");
     else
-        spec = QStringLiteral("xcb");
+        requested = QStringLiteral("xcb");
     QStringList names;
-    for (const QString &entry : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    for (const QString &entry : requested.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         names << entry.section(QLatin1Char(':'), 0, 0).toLower();
     return names;
 }

@@ -413,7 +413,7 @@ def main():
     started = time.monotonic()
     try:
         if not os.access(ctx.program, os.X_OK):
-            print("faults: no program at %s; build it first" % ctx.program)
+            print("faults: no program at %s; build it first" % ctx.program, flush=True)
             failed += 1
         for test in CASES if not failed else []:
             if args.pattern not in test.__name__:
@@ -435,7 +435,7 @@ def main():
     finally:
         ctx.close()
     print("all cases in %.0f s" % (time.monotonic() - started))
-    print("%d passed, %d failed" % (passed, failed))
+    print("faults: %d passed, %d failed" % (passed, failed))
     return 1 if failed or not passed else 0
 
 
