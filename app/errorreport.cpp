@@ -4,12 +4,16 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <cstdio>
 #include <utility>
 
 namespace app {
 
 void showErrorReport(const QString &message)
 {
+    // Also where a terminal, a log or a test sees it.
+    std::fputs(qPrintable(QStringLiteral("corvanta-demo: ") + message + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
     // Nothing of the window may go on reacting behind the report.
     for (QWidget *w : QApplication::topLevelWidgets())
         w->hide();

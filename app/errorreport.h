@@ -14,7 +14,7 @@ public:
     explicit Failure(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
-// The error report: a message box naming the error.
+// The error report: a message box naming the error; the same text goes to stderr.
 void showErrorReport(const QString &message);
 
 // What follows a report from a running program: by default the event loop ends with status 1.

@@ -1,33 +1,29 @@
+#include "displayprobe.h"
+#include "platformguard.h"
 #include "startup.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// The toolkit aborts without a display; say so plainly instead.
-bool displayAvailable()
-{
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char *value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("corvanta-demo: no display to open its window on (DISPLAY is not set); "
-                   "run it in a desktop session, or headless with: xvfb-run corvanta-demo\n",
-                   stderr);
+    // The toolkit aborts when its platform cannot start; find out first and say so plainly.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    app::DisplayHold probeConnection;
+    if (const QString problem =
+            app::displayProblem(args, app::processEnvironment, &probeConnection);
+        !problem.isEmpty()) {
+        std::fputs(qPrintable(problem + QLatin1Char('\n')), stderr);
         return 2;
     }
+    auto guard =
+        std::make_unique<app::PlatformGuard>(app::platformsToTry(args, app::processEnvironment));
     QApplication application(argc, argv);
+    guard.reset();
+    probeConnection.reset();
     return app::runProgram();
 }

@@ -2,6 +2,7 @@
 
 #include "errorreport.h"
 #include "twips.h"
+#include "windowplacement.h"
 
 #include <loadtexts.h>
 
@@ -213,8 +214,7 @@ void MainWindow::centreOnScreen()
         return;
     m_centredFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize outer = size().grownBy(m_centredFrame);
-    const QPoint frameAt =
-        screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+    const QPoint frameAt = centredFramePosition(outer, screen->availableGeometry());
     // Once shown, through the native window: the widget's own idea of its frame can lag
     // behind the window manager's, and move() would then place the client area there.
     if (isVisible() && windowHandle())

@@ -19,7 +19,8 @@ public:
     static QString defaultFolder(const QString &programDir);
 
     // Loads the first plugin in folder that offers the component. On failure returns nullptr
-    // and sets *error to what went wrong.
+    // and sets *error to what went wrong: the folder, or each file tried with the reason it
+    // could not serve, in the plugin loader's own words where it gives them.
     corvanta::ButtonFactory *load(const QString &folder, QString *error);
 
 private:

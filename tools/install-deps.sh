@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
-  libxkbcommon-dev
+  libxkbcommon-dev libxcb1-dev
   fonts-wine fonts-dejavu-core fonts-thai-tlwg fonts-noto-core
   xvfb xauth openbox xdotool x11-utils imagemagick dbus at-spi2-core
   libbenchmark-dev valgrind strace
