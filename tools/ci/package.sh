@@ -51,8 +51,29 @@ with_libraries() {
         compgen -G "$1/usr/lib*/corvanta/libcorvantaplugin.so" >/dev/null
 }
 
+# The example, copied out of the source tree, is built against an installed library and
+# started offscreen; a window program has no end of its own, so it must still run after 3 s,
+# its records all accepted (a rejected one ends it with a message and status 1).
+example_builds() {
+    local prefix=$1 dir=$work/hello-$2
+    mkdir -p "$dir"
+    cp "$root"/examples/hello/CMakeLists.txt "$root"/examples/hello/main.cpp "$dir/"
+    cmake -S "$dir" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF &&
+        cmake --build "$dir/build"
+}
+example_runs() {
+    local status=0
+    QT_QPA_PLATFORM=offscreen timeout 3 "$work/hello-$1/build/corvanta-hello" \
+        2>"$work/hello-$1.err" || status=$?
+    cat "$work/hello-$1.err"
+    [ "$status" -eq 124 ] || { echo "ended with status $status"; return 1; }
+}
+
 stage=$work/stage
 check "cmake --install" cmake --install "$build" --prefix "$stage/usr"
+check "the example builds against the installed library" example_builds "$stage/usr" stage
+check "the example built against it runs" example_runs stage
 check "installed files in their standard places" with_libraries "$stage"
 check "desktop-file-validate" desktop-file-validate "$stage/usr/share/applications/corvanta-demo.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net \
