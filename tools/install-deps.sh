@@ -11,7 +11,7 @@ packages=(
   xvfb xauth openbox xdotool x11-utils imagemagick dbus at-spi2-core
   libbenchmark-dev valgrind strace
   clang-14 libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()

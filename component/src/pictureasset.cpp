@@ -8,8 +8,9 @@
 namespace corvanta {
 
 // A picture from a file is read on first use: the window holds some twenty pictures, and
-// only two of them show in its first frame.
-struct PictureAsset::Body
+// only two of them show in its first frame. Hidden: a member of an exported class, but no
+// part of the library's interface.
+struct Q_DECL_HIDDEN PictureAsset::Body
 {
     QString name;
     QString path; // empty when the images were given
