@@ -1,9 +1,14 @@
 #include "fonts.h"
 
+#include "facemetrics.h"
+
+#include <QCoreApplication>
 #include <QFile>
-#include <QFont>
 #include <QFontDatabase>
-#include <QStringList>
+#include <QFontInfo>
+#include <QHash>
+
+#include <cstdio>
 
 namespace app {
 namespace {
@@ -11,23 +16,115 @@ namespace {
 struct LayoutFace
 {
     const char *family;
-    QStringList files;       // in fonts-wine's folder
+    const char *file;        // in fonts-wine's folder
     QStringList substitutes; // when neither the system nor fonts-wine has the face
 };
 
-const QString wineFonts = QStringLiteral("/usr/share/wine/fonts/");
+// Faces and scripts that the look needs besides the layout's own faces, and their packages.
+struct Requirement
+{
+    const char *what;
+    const char *package;
+    bool (*present)();
+};
+
+bool hasFamily(const QStringList &installed, const char *family)
+{
+    return installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive);
+}
+
+bool hasScript(QFontDatabase::WritingSystem script)
+{
+    return !QFontDatabase::families(script).isEmpty();
+}
+
+const Requirement requirements[] = {
+    {"the font Noto Sans Mono (Fixedsys at high pixel ratios)", "fonts-noto-mono",
+     [] { return hasFamily(QFontDatabase::families(), "Noto Sans Mono"); }},
+    {"a font for Thai script", "fonts-thai-tlwg", [] { return hasScript(QFontDatabase::Thai); }},
+    {"a font for Hebrew script", "fonts-noto-core",
+     [] { return hasScript(QFontDatabase::Hebrew); }},
+};
+
+bool isSmoothlyScalable(const QFont &font)
+{
+    const QFontInfo info(font);
+    return QFontDatabase::isSmoothlyScalable(info.family(), info.styleName());
+}
+
+// A scalable face of the same build for a bitmap one.
+QFont scalableSubstitute(const QFont &font)
+{
+    QFont substitute = font;
+    if (QFontInfo(font).fixedPitch()) {
+        // Fixedsys: heavy strokes on 8 px cells; a 13 px em gives its capitals' height.
+        substitute.setFamilies({QStringLiteral("Noto Sans Mono")});
+        substitute.setPixelSize(emPixels(font) + 1);
+        substitute.setWeight(QFont::Bold);
+    } else {
+        substitute.setFamilies(QStringList{QStringLiteral("Tahoma")} + font.families().mid(1));
+    }
+    return substitute;
+}
+
+// The stretch that brings font's average advance nearest target, near 100 * ratio.
+int stretchFor(QFont font, qreal target, FaceFigures::Average average)
+{
+    const auto error = [&](int stretch) {
+        font.setStretch(stretch);
+        return qAbs(averageAdvance(QFontMetricsF(font), average) - target);
+    };
+    font.setStretch(QFont::Unstretched);
+    const qreal natural = averageAdvance(QFontMetricsF(font), average);
+    if (natural <= 0 || qAbs(natural - target) < target * 0.01)
+        return QFont::Unstretched;
+    const int guess = qRound(100 * target / natural);
+    int best = QFont::Unstretched;
+    qreal bestError = qAbs(natural - target);
+    // Hinted advances move in whole pixels, so look about the guess.
+    for (int stretch = guess - 3; stretch <= guess + 3; ++stretch) {
+        if (const qreal e = error(stretch); e < bestError - 1e-6) {
+            best = stretch;
+            bestError = e;
+        }
+    }
+    return best;
+}
+
+QFont computeDrawingFont(const QFont &font, qreal devicePixelRatio)
+{
+    const bool substituted = devicePixelRatio >= 1.5 && !isSmoothlyScalable(font);
+    QFont drawn = substituted ? scalableSubstitute(font) : font;
+    // Hinting a logical pixel's outline helps nothing at these ratios, and under full hinting
+    // Qt draws fonts-wine's emboldened Tahoma without its emboldening.
+    if (devicePixelRatio >= 1.5)
+        drawn.setHintingPreference(QFont::PreferNoHinting);
+    const auto figures = namedFaceFigures(font.families().value(0, font.family()));
+    if (!figures || !isSmoothlyScalable(drawn))
+        return drawn;
+    // fonts-wine's Tahoma has no bold of Tahoma's build: the bold is the regular emboldened,
+    // a pixel wider a glyph, so the regular's correction is the bold's too.
+    QFont measured = drawn;
+    if (drawn.bold() && QFontInfo(drawn).styleName() == QLatin1String("Regular"))
+        measured.setWeight(QFont::Normal);
+    const int stretch =
+        stretchFor(measured, figures->averageAdvance * emPixels(font), figures->average);
+    drawn.setStretch(stretch);
+    return drawn;
+}
 
 } // namespace
 
-void installLayoutFonts()
+QStringList installLayoutFonts(const QString &wineFolder)
 {
     const LayoutFace faces[] = {
         // fonts-wine's bold Tahoma is a wide face of regular stroke; the regular face with
         // the rasteriser's emboldening looks far more like the real bold.
-        {"Tahoma", {"tahoma.ttf"}, {"DejaVu Sans", "Noto Sans"}},
-        {"MS Sans Serif", {"ms_sans_serif.ttf"}, {"Tahoma", "DejaVu Sans", "Noto Sans"}},
-        {"Fixedsys", {"fixedsys.ttf"}, {"DejaVu Sans Mono", "Noto Sans Mono"}},
+        {"Tahoma", "tahoma.ttf", {"DejaVu Sans", "Noto Sans"}},
+        {"MS Sans Serif", "ms_sans_serif.ttf", {"Tahoma", "DejaVu Sans", "Noto Sans"}},
+        {"Fixedsys", "fixedsys.ttf", {"Noto Sans Mono", "DejaVu Sans Mono"}},
     };
+    QStringList missing;
     // Look the faces up in the family list: QFontDatabase::hasFamily() has fontconfig
     // resolve an alias on every call, which costs more than building the whole window.
     const QStringList installed = QFontDatabase::families();
@@ -35,17 +132,44 @@ void installLayoutFonts()
         const QString family = QString::fromLatin1(face.family);
         if (installed.contains(family, Qt::CaseInsensitive))
             continue;
+        const QString file = wineFolder + QLatin1String(face.file);
         bool added = false;
-        for (const QString &file : face.files) {
-            if (!QFile::exists(wineFonts + file))
-                continue;
-            const int id = QFontDatabase::addApplicationFont(wineFonts + file);
-            added = added || QFontDatabase::applicationFontFamilies(id).contains(
-                                 family, Qt::CaseInsensitive);
+        if (QFile::exists(file)) {
+            const int id = QFontDatabase::addApplicationFont(file);
+            added =
+                QFontDatabase::applicationFontFamilies(id).contains(family, Qt::CaseInsensitive);
         }
-        if (!added)
+        if (!added) {
             QFont::insertSubstitutions(family, face.substitutes);
+            QFont probe(family);
+            missing << QStringLiteral("the font %1 is missing (drawn in %2 instead); install the "
+                                      "Debian package fonts-wine")
+                           .arg(family, QFontInfo(probe).family());
+        }
     }
+    for (const Requirement &r : requirements) {
+        if (!r.present())
+            missing << QStringLiteral("%1 is missing; install the Debian package %2")
+                           .arg(QLatin1String(r.what), QLatin1String(r.package));
+    }
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        const QByteArray program = QCoreApplication::applicationName().toLocal8Bit();
+        for (const QString &line : missing)
+            std::fprintf(stderr, "%s: %s\n", program.constData(), qPrintable(line));
+    }
+    return missing;
+}
+
+QFont drawingFont(const QFont &font, qreal devicePixelRatio)
+{
+    static QHash<QString, QFont> known;
+    const QString key = font.key() + (devicePixelRatio >= 1.5 ? u'H' : u'L');
+    auto it = known.constFind(key);
+    if (it == known.constEnd())
+        it = known.insert(key, computeDrawingFont(font, devicePixelRatio));
+    return *it;
 }
 
 } // namespace app
