@@ -6,7 +6,6 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
 
 namespace app {
 namespace {
@@ -56,13 +55,16 @@ QFont LabelWidget::drawingFont(qreal devicePixelRatio) const
 
 const LabelText &LabelWidget::text(qreal devicePixelRatio) const
 {
-    if (!m_text || m_textRatio != devicePixelRatio) {
+    // Only the width of the widget's size decides where lines break or sit; a hidden widget
+    // gets its resize event late, so compare it here.
+    if (!m_text || m_textRatio != devicePixelRatio || (!m_autoSize && m_textWidth != width())) {
         m_text.emplace(m_caption, LabelText::Options{.font = drawingFont(devicePixelRatio),
                                                      .metrics = layoutLineMetrics(font()),
                                                      .width = qreal(width()),
                                                      .wrap = !m_autoSize,
                                                      .centred = m_centred});
         m_textRatio = devicePixelRatio;
+        m_textWidth = width();
     }
     return *m_text;
 }
@@ -105,14 +107,6 @@ void LabelWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
         update();
     QWidget::changeEvent(event);
-}
-
-void LabelWidget::resizeEvent(QResizeEvent *event)
-{
-    // Only the width changes where lines break or sit.
-    if (m_text && !m_autoSize && event->oldSize().width() != width())
-        m_text.reset();
-    QWidget::resizeEvent(event);
 }
 
 } // namespace app

@@ -36,7 +36,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     const LabelText &text(qreal devicePixelRatio) const;
@@ -50,6 +49,7 @@ private:
     bool m_autoSize;
     mutable std::optional<LabelText> m_text;
     mutable qreal m_textRatio = 0;
+    mutable int m_textWidth = 0;
 };
 
 } // namespace app
