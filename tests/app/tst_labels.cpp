@@ -67,6 +67,30 @@ QList<QPair<int, int>> inkBands(const QImage &image)
     return bands;
 }
 
+// The topmost inked row, in device pixels, of the outermost inked column of a band of rows:
+// the rightmost column, or the leftmost.
+int topOfOutermostColumn(const QImage &image, int top, int bottom, bool rightmost)
+{
+    for (int i = 0; i < image.width(); ++i) {
+        const int x = rightmost ? image.width() - 1 - i : i;
+        for (int y = top; y < bottom; ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return y;
+        }
+    }
+    return -1;
+}
+
+// Renders a widget with the application laid out in a direction.
+QImage grabIn(Qt::LayoutDirection direction, QWidget *w)
+{
+    QGuiApplication::setLayoutDirection(direction);
+    QCoreApplication::processEvents();
+    const QImage image = w->grab().toImage();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    return image;
+}
+
 } // namespace
 
 class LabelsTest : public QObject
@@ -84,6 +108,10 @@ private Q_SLOTS:
     void autoSizeKeepsCornerAndFitsText_data();
     void autoSizeKeepsCornerAndFitsText();
     void partialRepaintDrawsTheSamePixels();
+    void directionFollowsTheText_data();
+    void directionFollowsTheText();
+    void punctuationStaysAtTheEnd_data();
+    void punctuationStaysAtTheEnd();
     void transparentLabelShowsNoBackground();
     void defaultsFollowTheSystemPalette();
 };
@@ -258,6 +286,60 @@ void LabelsTest::partialRepaintDrawsTheSamePixels()
         const QImage expected = whole.copy(QRect(strip.topLeft() * dpr, part.size()));
         QCOMPARE(part.convertToFormat(expected.format()), expected);
     }
+}
+
+void LabelsTest::directionFollowsTheText_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("main info list") << "lblInfo";
+    QTest::newRow("main info closing line") << "Label13";
+    QTest::newRow("unicode heading") << "Label15";
+    QTest::newRow("tooltip heading") << "Label14";
+}
+
+void LabelsTest::directionFollowsTheText()
+{
+    // Under -reverse (or a right-to-left locale) English labels still read left to right:
+    // the labels draw exactly as they do without it.
+    QFETCH(QString, label);
+    const auto render = [&](Qt::LayoutDirection direction) {
+        QGuiApplication::setLayoutDirection(direction);
+        Demo demo;
+        const QImage image = demo.window->controls().label(label)->grab().toImage();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        return image;
+    };
+    QCOMPARE(render(Qt::RightToLeft), render(Qt::LeftToRight));
+}
+
+void LabelsTest::punctuationStaysAtTheEnd_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("endsRight"); // the end of the text is its right side
+    QTest::addColumn<int>("direction");  // of the application
+    QTest::newRow("English, -reverse")
+        << "Fast and stable component," << true << int(Qt::RightToLeft);
+    QTest::newRow("English") << "Fast and stable component," << true << int(Qt::LeftToRight);
+    // Hebrew reads right to left in any case: its full stop is on the left.
+    QTest::newRow("Hebrew, -reverse")
+        << QString::fromUtf16(u"\u05E2\u05D1\u05E8\u05D9\u05EA.") << false << int(Qt::RightToLeft);
+    QTest::newRow("Hebrew") << QString::fromUtf16(u"\u05E2\u05D1\u05E8\u05D9\u05EA.") << false
+                            << int(Qt::LeftToRight);
+}
+
+void LabelsTest::punctuationStaysAtTheEnd()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, endsRight);
+    QFETCH(int, direction);
+    Probe probe({.name = QStringLiteral("Tahoma"), .size = 14.25}, caption, 400, 30);
+    const QImage image = grabIn(Qt::LayoutDirection(direction), &probe.parent);
+    // The outermost ink at the text's end is the punctuation: it rises no higher than half
+    // the x-height above the baseline (ascent 19 of a 19 px em), where a letter would.
+    const qreal dpr = image.devicePixelRatio();
+    const int baseline = qRound(19 * dpr);
+    const int top = topOfOutermostColumn(image, 0, image.height(), endsRight);
+    QVERIFY2(top > baseline - qRound(5 * dpr), qPrintable(QString::number(top)));
 }
 
 void LabelsTest::transparentLabelShowsNoBackground()
