@@ -3,6 +3,8 @@
 #include <facemetrics.h>
 #include <labelwidget.h>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 
 // Runs at the scale its CTest entry sets through QT_SCALE_FACTOR (1 and 2).
@@ -107,6 +109,9 @@ private Q_SLOTS:
     void pitchAscentAndWidthOfTheNamedFace();
     void autoSizeKeepsCornerAndFitsText_data();
     void autoSizeKeepsCornerAndFitsText();
+    void bitmapFacesGiveWayToScalableOnes_data();
+    void bitmapFacesGiveWayToScalableOnes();
+    void titleStaysBold();
     void partialRepaintDrawsTheSamePixels();
     void directionFollowsTheText_data();
     void directionFollowsTheText();
@@ -271,16 +276,69 @@ void LabelsTest::autoSizeKeepsCornerAndFitsText()
     QCOMPARE(maker->height(), 15);
 }
 
+void LabelsTest::bitmapFacesGiveWayToScalableOnes_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("face"); // drawn above pixel ratio 1.5
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("MS Sans Serif") << "Label5(0)"
+                                   << "Tahoma" << false;
+    QTest::newRow("Fixedsys") << "Label17"
+                              << "Noto Sans Mono" << true;
+    QTest::newRow("Tahoma") << "lblInfo"
+                            << "Tahoma" << false;
+}
+
+void LabelsTest::bitmapFacesGiveWayToScalableOnes()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, face);
+    QFETCH(bool, bold);
+    Demo demo;
+    app::LabelWidget *w = demo.window->controls().label(label);
+    const qreal dpr = w->devicePixelRatioF();
+    if (dpr < 1.5)
+        QSKIP("bitmap faces draw as they are below pixel ratio 1.5");
+    const QFontInfo drawn(w->drawingFont(dpr));
+    QCOMPARE(drawn.family(), face);
+    QVERIFY(QFontDatabase::isSmoothlyScalable(drawn.family(), drawn.styleName()));
+    QCOMPARE(drawn.bold(), bold);
+}
+
+void LabelsTest::titleStaysBold()
+{
+    // The title's emboldened Tahoma covers clearly more pixels in black than the regular, at
+    // every scale, drawn inside the window as the user sees it.
+    const auto dark = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    };
+    Demo demo;
+    app::LabelWidget *title = demo.window->controls().label("Label16");
+    const QImage window = demo.window->grab().toImage();
+    const qreal dpr = window.devicePixelRatio();
+    const int bold =
+        dark(window.copy(QRect(title->mapTo(demo.window, QPoint()) * dpr, title->size() * dpr)));
+    Probe regular({.name = QStringLiteral("Tahoma"), .size = 24, .weight = 400}, title->caption(),
+                  title->width(), title->height());
+    const int regularCount = dark(regular.parent.grab().toImage());
+    QVERIFY2(bold > regularCount * 1.15,
+             qPrintable(QStringLiteral("%1 : %2").arg(bold).arg(regularCount)));
+}
+
 void LabelsTest::partialRepaintDrawsTheSamePixels()
 {
     Demo demo;
     app::LabelWidget *w = demo.window->controls().label("lblInfo");
     app::PanelWidget *panel = demo.panel("fraMain");
     const QImage whole = panel->grab().toImage();
-    // Strips of the panel across the label, as a button's repaint over it would dirty them.
-    for (const QRect strip :
-         {QRect(w->x(), w->y() + 30, w->width(), 7), QRect(w->x() + 200, w->y(), 40, w->height()),
-          QRect(w->x() + 250, w->y() + 50, 3, 3)}) {
+    // Strips of the panel across the label, as a button's repaint over it would dirty them;
+    // on even pixels, so that they start on a device pixel at scale 1.5 too.
+    QVERIFY(w->geometry().contains(QRect(0, 8, 540, 200)));
+    for (const QRect strip : {QRect(0, 38, 540, 8), QRect(200, 8, 40, 200), QRect(250, 58, 4, 4)}) {
         const QImage part = panel->grab(strip).toImage();
         const qreal dpr = part.devicePixelRatio();
         const QImage expected = whole.copy(QRect(strip.topLeft() * dpr, part.size()));
