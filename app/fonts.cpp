@@ -67,28 +67,15 @@ QFont scalableSubstitute(const QFont &font)
     return substitute;
 }
 
-// The stretch that brings font's average advance nearest target, near 100 * ratio.
+// The stretch that brings font's average advance to target: the ratio of the two, to the
+// percent. Each stretch tried would cost a font engine, so none but this one is.
 int stretchFor(QFont font, qreal target, FaceFigures::Average average)
 {
-    const auto error = [&](int stretch) {
-        font.setStretch(stretch);
-        return qAbs(averageAdvance(QFontMetricsF(font), average) - target);
-    };
     font.setStretch(QFont::Unstretched);
     const qreal natural = averageAdvance(QFontMetricsF(font), average);
     if (natural <= 0 || qAbs(natural - target) < target * 0.01)
         return QFont::Unstretched;
-    const int guess = qRound(100 * target / natural);
-    int best = QFont::Unstretched;
-    qreal bestError = qAbs(natural - target);
-    // Hinted advances move in whole pixels, so look about the guess.
-    for (int stretch = guess - 3; stretch <= guess + 3; ++stretch) {
-        if (const qreal e = error(stretch); e < bestError - 1e-6) {
-            best = stretch;
-            bestError = e;
-        }
-    }
-    return best;
+    return qRound(100 * target / natural);
 }
 
 QFont computeDrawingFont(const QFont &font, qreal devicePixelRatio)
