@@ -48,8 +48,14 @@ const Requirement requirements[] = {
 
 bool isSmoothlyScalable(const QFont &font)
 {
+    // The database answers slowly, and a window holds few faces.
+    static QHash<QString, bool> known;
     const QFontInfo info(font);
-    return QFontDatabase::isSmoothlyScalable(info.family(), info.styleName());
+    const QString face = info.family() + u'/' + info.styleName();
+    auto it = known.constFind(face);
+    if (it == known.constEnd())
+        it = known.insert(face, QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()));
+    return *it;
 }
 
 // A scalable face of the same build for a bitmap one.
@@ -83,11 +89,15 @@ QFont computeDrawingFont(const QFont &font, qreal devicePixelRatio)
     const bool substituted = devicePixelRatio >= 1.5 && !isSmoothlyScalable(font);
     QFont drawn = substituted ? scalableSubstitute(font) : font;
     // Hinting a logical pixel's outline helps nothing at these ratios, and under full hinting
-    // Qt draws fonts-wine's emboldened Tahoma without its emboldening.
+    // Qt has drawn fonts-wine's emboldened Tahoma without its emboldening.
     if (devicePixelRatio >= 1.5)
         drawn.setHintingPreference(QFont::PreferNoHinting);
     const auto figures = namedFaceFigures(font.families().value(0, font.family()));
-    if (!figures || !isSmoothlyScalable(drawn))
+    // Only an outline face stretches. Above 1.5 the face drawn is one; below, a bitmap face
+    // tells itself by answering with its strike's size instead of the one asked (asking the
+    // font database costs more than laying out the window).
+    const bool outline = devicePixelRatio >= 1.5 || QFontInfo(drawn).pixelSize() == emPixels(drawn);
+    if (!figures || !outline)
         return drawn;
     // fonts-wine's Tahoma has no bold of Tahoma's build: the bold is the regular emboldened,
     // a pixel wider a glyph, so the regular's correction is the bold's too.

@@ -22,25 +22,32 @@ qsizetype fittingPrefix(const QString &word, const QFontMetricsF &fm, qreal widt
 }
 
 // One paragraph broken at blanks into lines no wider than width; the blanks at a break go.
+// A line's width is taken as the sum of its words' and blanks' advances, so that each word is
+// measured once.
 QStringList wrapAtBlanks(const QString &paragraph, const QFontMetricsF &fm, qreal width)
 {
+    const qreal blank = fm.horizontalAdvance(u' ');
     QStringList lines;
     QString line;
+    qreal lineWidth = 0;
     bool started = false;
     for (const QString &word : paragraph.split(u' ')) {
-        const QString candidate = started ? line + u' ' + word : word;
-        if (!started || fm.horizontalAdvance(candidate) <= width) {
-            line = candidate;
+        const qreal wordWidth = word.isEmpty() ? 0 : fm.horizontalAdvance(word);
+        if (!started || lineWidth + blank + wordWidth <= width) {
+            line = started ? line + u' ' + word : word;
+            lineWidth = started ? lineWidth + blank + wordWidth : wordWidth;
             started = true;
         } else {
             lines << line;
             line = word;
+            lineWidth = wordWidth;
         }
         // A word wider than the line breaks where it must.
-        while (fm.horizontalAdvance(line) > width && line.size() > 1 && !line.contains(u' ')) {
+        while (lineWidth > width && line.size() > 1 && !line.contains(u' ')) {
             const qsizetype cut = fittingPrefix(line, fm, width);
             lines << line.left(cut);
             line = line.mid(cut);
+            lineWidth = fm.horizontalAdvance(line);
         }
     }
     lines << line;
