@@ -62,16 +62,17 @@ LineMetrics layoutLineMetrics(const QFont &font)
 
 qreal averageAdvance(const QFontMetricsF &metrics, FaceFigures::Average average)
 {
+    // Each letter as a string: the QChar overload leaves out the font's letter spacing.
+    const auto advance = [&](char16_t c) { return metrics.horizontalAdvance(QString(QChar(c))); };
     qreal sum = 0;
     switch (average) {
     case FaceFigures::Average::LetterFrequency:
         for (int i = 0; i < 26; ++i)
-            sum += letterFrequency[i] * metrics.horizontalAdvance(QChar(u'a' + i));
-        return sum + letterFrequency[26] * metrics.horizontalAdvance(QChar(u' '));
+            sum += letterFrequency[i] * advance(char16_t(u'a' + i));
+        return sum + letterFrequency[26] * advance(u' ');
     case FaceFigures::Average::Alphabet:
         for (int i = 0; i < 26; ++i)
-            sum += metrics.horizontalAdvance(QChar(u'a' + i)) +
-                   metrics.horizontalAdvance(QChar(u'A' + i));
+            sum += advance(char16_t(u'a' + i)) + advance(char16_t(u'A' + i));
         return sum / 52;
     }
     return 0;

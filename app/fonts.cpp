@@ -73,17 +73,6 @@ QFont scalableSubstitute(const QFont &font)
     return substitute;
 }
 
-// The stretch that brings font's average advance to target: the ratio of the two, to the
-// percent. Each stretch tried would cost a font engine, so none but this one is.
-int stretchFor(QFont font, qreal target, FaceFigures::Average average)
-{
-    font.setStretch(QFont::Unstretched);
-    const qreal natural = averageAdvance(QFontMetricsF(font), average);
-    if (natural <= 0 || qAbs(natural - target) < target * 0.01)
-        return QFont::Unstretched;
-    return qRound(100 * target / natural);
-}
-
 QFont computeDrawingFont(const QFont &font, qreal devicePixelRatio)
 {
     const bool substituted = devicePixelRatio >= 1.5 && !isSmoothlyScalable(font);
@@ -93,20 +82,27 @@ QFont computeDrawingFont(const QFont &font, qreal devicePixelRatio)
     if (devicePixelRatio >= 1.5)
         drawn.setHintingPreference(QFont::PreferNoHinting);
     const auto figures = namedFaceFigures(font.families().value(0, font.family()));
-    // Only an outline face stretches. Above 1.5 the face drawn is one; below, a bitmap face
+    // Only an outline face is respaced. Above 1.5 the face drawn is one; below, a bitmap face
     // tells itself by answering with its strike's size instead of the one asked (asking the
     // font database costs more than laying out the window).
     const bool outline = devicePixelRatio >= 1.5 || QFontInfo(drawn).pixelSize() == emPixels(drawn);
     if (!figures || !outline)
         return drawn;
-    // fonts-wine's Tahoma has no bold of Tahoma's build: the bold is the regular emboldened,
-    // a pixel wider a glyph, so the regular's correction is the bold's too.
+    // fonts-wine's Tahoma has no bold of Tahoma's build: its bold is the regular emboldened,
+    // and takes the regular's correction. A real bold face keeps its own advances: no
+    // average of it is at hand.
     QFont measured = drawn;
-    if (drawn.bold() && QFontInfo(drawn).styleName() == QLatin1String("Regular"))
+    if (font.bold()) {
+        if (QFontInfo(drawn).styleName() != QLatin1String("Regular"))
+            return drawn;
         measured.setWeight(QFont::Normal);
-    const int stretch =
-        stretchFor(measured, figures->averageAdvance * emPixels(font), figures->average);
-    drawn.setStretch(stretch);
+    }
+    // Widen or narrow the spacing, not the glyphs: the face's own font engine serves, and the
+    // glyphs keep their shapes and stems on whole pixels.
+    const qreal target = figures->averageAdvance * emPixels(font);
+    const qreal natural = averageAdvance(QFontMetricsF(measured), figures->average);
+    if (natural > 0 && qAbs(natural - target) >= target * 0.01)
+        drawn.setLetterSpacing(QFont::AbsoluteSpacing, target - natural);
     return drawn;
 }
 

@@ -17,8 +17,8 @@ QStringList installLayoutFonts(const QString &wineFolder = wineFontFolder);
 
 // The font that text in font is drawn in at a device pixel ratio. A bitmap face has glyphs for
 // one ratio only: above it a scalable face of the same build takes its place. Where the face
-// differs in width from the one the font names, it is stretched to the named face's average
-// advance.
+// differs in width from the one the font names, its letter spacing brings it to the named face's
+// average advance.
 QFont drawingFont(const QFont &font, qreal devicePixelRatio);
 
 } // namespace app

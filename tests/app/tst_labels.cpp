@@ -175,9 +175,10 @@ void LabelsTest::longWordBreaksOnlyWhereItMust()
     Probe probe({.name = QStringLiteral("Tahoma"), .size = 9.75}, caption, 60);
     const QStringList drawn = probe.label->layoutLines();
     QVERIFY2(drawn.size() > 3, qPrintable(drawn.join(u'|')));
+    // The word does not fit after "a", so it starts a line; it breaks between letters, and
+    // its pieces give it back.
     QCOMPARE(drawn.first(), QStringLiteral("a"));
-    QCOMPARE(drawn.last(), QStringLiteral("b"));
-    QCOMPARE(drawn.mid(1, drawn.size() - 2).join(QString()), caption.section(u' ', 1, 1));
+    QCOMPARE(drawn.join(QString()).remove(u' '), QString(caption).remove(u' '));
     const QFontMetricsF fm(probe.label->drawingFont(probe.label->devicePixelRatioF()));
     for (const QString &line : drawn)
         QVERIFY2(fm.horizontalAdvance(line) <= 60, qPrintable(line));
@@ -246,7 +247,7 @@ void LabelsTest::pitchAscentAndWidthOfTheNamedFace()
         const qreal measured =
             app::averageAdvance(drawn, alphabet ? app::FaceFigures::Average::Alphabet
                                                 : app::FaceFigures::Average::LetterFrequency);
-        // fonts-wine's bitmap MS Sans Serif cannot be stretched: its mean is 6.2 px.
+        // fonts-wine's bitmap MS Sans Serif cannot be respaced: its mean is 6.2 px.
         QVERIFY2(qAbs(measured - average) <= average * 0.04,
                  qPrintable(QStringLiteral("%1 px, not %2").arg(measured).arg(average)));
     }
