@@ -12,8 +12,8 @@ namespace {
 // Tahoma: the font's own tables give 2048 units per em, an ascent of 2049 and a descent of 423
 // units (usWinAscent, usWinDescent; no line gap), so a line is 1.207 em; its advance over
 // lowercase and space weighted by English letter frequency is 967 units, as the capsize font
-// metrics collection publishes it. The wine substitute's outlines match Tahoma's at the same
-// em, but its ascent and descent add up to one em and its advances average 911 units.
+// metrics collection publishes it. fonts-wine's copy has Tahoma's x-height at the same em,
+// but its ascent and descent add up to one em and its advances average 911 units.
 constexpr FaceFigures tahoma{2049.0 / 2048, 423.0 / 2048, 967.0 / 2048,
                              FaceFigures::Average::LetterFrequency};
 // MS Sans Serif 8 pt, the bitmap strike of an 11 px em at 96 dpi: 13 px lines with an ascent of
