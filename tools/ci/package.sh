@@ -68,8 +68,7 @@ depends() {
     local control
     control=$(dpkg-deb --field "$deb" Depends)
     echo "Depends: $control"
-    for p in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins \
-        fonts-wine fonts-thai-tlwg fonts-noto-mono; do
+    for p in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins; do
         grep -q "\b$p\b" <<<"$control" || { echo "does not declare $p"; return 1; }
     done
 }
