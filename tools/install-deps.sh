@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   libxkbcommon-dev libxcb1-dev
   fonts-wine fonts-dejavu-core fonts-thai-tlwg fonts-noto-core
+  fonts-noto-mono
   xvfb xauth openbox xdotool x11-utils imagemagick dbus at-spi2-core
   libbenchmark-dev valgrind strace
   clang-14 libclang-rt-14-dev
