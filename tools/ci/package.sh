@@ -136,7 +136,8 @@ check "libcorvanta1 declares its dependencies" declares "$(deb_of libcorvanta1)"
 check "libcorvanta-dev declares its dependencies" declares "$(deb_of libcorvanta-dev)" Depends \
     libcorvanta1 qt6-base-dev
 check "corvanta-demo declares its dependencies" declares "$(deb_of corvanta-demo)" Depends \
-    libcorvanta1 libqt6widgets6 libc6 qt6-qpa-plugins fonts-wine fonts-dejavu-core fonts-thai-tlwg
+    libcorvanta1 libqt6widgets6 libc6 qt6-qpa-plugins fonts-wine fonts-dejavu-core fonts-thai-tlwg \
+    fonts-noto-mono
 
 # Every installed file is in exactly one package, under /usr with the multiarch folder.
 packaged() {
