@@ -110,6 +110,9 @@ public:
         return in.back.isValid() ? in.back : env.palette.color(QPalette::Button);
     }
 
+    // The focus follows the shape's outline instead.
+    QRect focusRect(const QRect &, VisualState) const override { return {}; }
+
     int frameInset() const override { return 0; }
 };
 

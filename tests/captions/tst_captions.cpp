@@ -1,0 +1,170 @@
+#include <layoutbuttons.h>
+
+#include <fonts.h>
+#include <paint/paintpreview.h>
+
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+
+using corvanta::PreviewLook;
+
+namespace {
+
+const std::vector<gallery::LayoutButton> &buttons()
+{
+    static host::AssetLibrary assets;
+    static const std::vector<gallery::LayoutButton> made =
+        gallery::layoutButtons(assets, corvanta::classicPalette());
+    return made;
+}
+
+struct Look
+{
+    PreviewLook look;
+    const char *name;
+};
+constexpr Look looks[] = {{PreviewLook::Normal, "normal"},
+                          {PreviewLook::Over, "over"},
+                          {PreviewLook::Down, "down"},
+                          {PreviewLook::Focus, "focus"},
+                          {PreviewLook::PressedIn, "pressed in"},
+                          {PreviewLook::Disabled, "disabled"}};
+
+// Rows: every button of the layout in every look it has; disabled only where asked.
+void addRows(bool withDisabled)
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<PreviewLook>("look");
+    for (std::size_t i = 0; i < buttons().size(); ++i) {
+        const auto &b = *buttons()[i].button;
+        for (const Look &l : looks) {
+            if (l.look == PreviewLook::PressedIn && b.mode() != corvanta::Corvantav1::Mode::Toggle)
+                continue;
+            if (l.look == PreviewLook::Disabled && !withDisabled)
+                continue;
+            QTest::addRow("%s %s", qPrintable(buttons()[i].name), l.name) << int(i) << l.look;
+        }
+    }
+}
+
+// The caption's own pixels at the ratio: its alpha, button-sized.
+QImage captionInk(const corvanta::Corvantav1 &button, PreviewLook look, qreal dpr)
+{
+    QImage ink((QSizeF(button.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    ink.setDevicePixelRatio(dpr);
+    ink.fill(Qt::transparent);
+    QPainter p(&ink);
+    corvanta::paintCaption(p, corvanta::previewContext(button, look));
+    return ink;
+}
+
+// The device pixels the caption covers at all.
+QRect inkBounds(const QImage &ink)
+{
+    QRect bounds;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (qAlpha(ink.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// A logical rectangle's device pixels; with a pixel of clearance on every side when inner.
+QRect devicePixels(const QRect &r, qreal dpr)
+{
+    return QRect(QPoint(int(std::ceil(r.left() * dpr)), int(std::ceil(r.top() * dpr))),
+                 QPoint(int(std::ceil((r.right() + 1) * dpr)) - 1,
+                        int(std::ceil((r.bottom() + 1) * dpr)) - 1));
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(corvanta::PreviewLook)
+
+class CaptionsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void captionKeepsItsMarginsAtEveryScale_data() { addRows(true); }
+    void captionKeepsItsMarginsAtEveryScale();
+    void glyphsKeepClearOfFrameAndFocus_data() { addRows(true); }
+    void glyphsKeepClearOfFrameAndFocus();
+};
+
+void CaptionsTest::initTestCase()
+{
+    app::installLayoutFonts();
+    QVERIFY(!buttons().empty());
+}
+
+// The box lies in the content box; the glyphs take the same room at 1.5 and 2 as at 1, within
+// a pixel, so a face drawn in place of a bitmap one neither grows nor shrinks the caption.
+void CaptionsTest::captionKeepsItsMarginsAtEveryScale()
+{
+    QFETCH(int, button);
+    QFETCH(PreviewLook, look);
+    const auto &b = *buttons()[std::size_t(button)].button;
+    const corvanta::CaptionPlacement placement =
+        corvanta::captionPlacement(corvanta::previewContext(b, look));
+    QVERIFY(!placement.box.isEmpty());
+    QVERIFY2(placement.area.contains(placement.box),
+             qPrintable(describe(placement.box) + QStringLiteral(" outside ") +
+                        describe(placement.area)));
+    const QRect atOne = inkBounds(captionInk(b, look, 1));
+    for (const qreal dpr : {1.5, 2.0}) {
+        const QRect ink = inkBounds(captionInk(b, look, dpr));
+        const QRectF logical(QPointF(ink.topLeft()) / dpr, QSizeF(ink.size()) / dpr);
+        const QMarginsF off(logical.left() - atOne.left(), logical.top() - atOne.top(),
+                            atOne.right() + 1 - logical.right(),
+                            atOne.bottom() + 1 - logical.bottom());
+        QVERIFY2(qAbs(off.left()) <= 1.5 && qAbs(off.right()) <= 1.5 && qAbs(off.top()) <= 1.5 &&
+                     qAbs(off.bottom()) <= 1.5,
+                 qPrintable(QStringLiteral("at %1 the glyphs cover %2 device pixels, at 1 %3")
+                                .arg(dpr)
+                                .arg(describe(ink), describe(atOne))));
+    }
+}
+
+// At least one device pixel between any glyph and the frame, and the focus rectangle.
+void CaptionsTest::glyphsKeepClearOfFrameAndFocus()
+{
+    QFETCH(int, button);
+    QFETCH(PreviewLook, look);
+    const auto &b = *buttons()[std::size_t(button)].button;
+    const corvanta::CaptionPlacement placement =
+        corvanta::captionPlacement(corvanta::previewContext(b, look));
+    const bool shaped = b.options().style == corvanta::Style::Shaped;
+    for (const qreal dpr : {1.0, 1.5, 2.0}) {
+        const QRect ink = inkBounds(captionInk(b, look, dpr));
+        QVERIFY(!ink.isEmpty());
+        if (!shaped) {
+            const QRect inside = devicePixels(placement.area, dpr).adjusted(1, 1, -1, -1);
+            QVERIFY2(inside.contains(ink),
+                     qPrintable(QStringLiteral("at %1 glyphs %2 touch the frame, room %3")
+                                    .arg(dpr)
+                                    .arg(describe(ink), describe(inside))));
+        }
+        if (!placement.focus.isEmpty()) {
+            const QRect inside =
+                devicePixels(placement.focus.adjusted(1, 1, -1, -1), dpr).adjusted(1, 1, -1, -1);
+            QVERIFY2(inside.contains(ink),
+                     qPrintable(QStringLiteral("at %1 glyphs %2 touch the focus rectangle, room %3")
+                                    .arg(dpr)
+                                    .arg(describe(ink), describe(inside))));
+        }
+    }
+}
+
+QTEST_MAIN(CaptionsTest)
+#include "tst_captions.moc"
