@@ -86,6 +86,20 @@ QString describe(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+qreal luminance(const QColor &c)
+{
+    auto linear = [](qreal v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const qreal la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(corvanta::PreviewLook)
@@ -100,6 +114,8 @@ private Q_SLOTS:
     void captionKeepsItsMarginsAtEveryScale();
     void glyphsKeepClearOfFrameAndFocus_data() { addRows(true); }
     void glyphsKeepClearOfFrameAndFocus();
+    void captionStandsOutFromItsFace_data() { addRows(false); }
+    void captionStandsOutFromItsFace();
 };
 
 void CaptionsTest::initTestCase()
@@ -164,6 +180,39 @@ void CaptionsTest::glyphsKeepClearOfFrameAndFocus()
                                     .arg(describe(ink), describe(inside))));
         }
     }
+}
+
+// WCAG's 3:1 for large or bold text, the least a caption on a button needs: the caption's
+// colour against the average of the face around its letters, as drawn.
+void CaptionsTest::captionStandsOutFromItsFace()
+{
+    QFETCH(int, button);
+    QFETCH(PreviewLook, look);
+    const auto &b = *buttons()[std::size_t(button)].button;
+    const corvanta::CaptionPlacement placement =
+        corvanta::captionPlacement(corvanta::previewContext(b, look));
+    const QImage drawn = corvanta::renderPreview(b, look, 1, QColor(156, 197, 224));
+    const QImage ink = captionInk(b, look, 1);
+    qreal r = 0, g = 0, bl = 0;
+    int n = 0;
+    const QRect box = placement.box & QRect(QPoint(0, 0), b.size());
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (qAlpha(ink.pixel(x, y)) != 0)
+                continue;
+            const QColor c = drawn.pixelColor(x, y);
+            r += c.redF();
+            g += c.greenF();
+            bl += c.blueF();
+            ++n;
+        }
+    }
+    QVERIFY(n > 0);
+    const QColor face = QColor::fromRgbF(float(r / n), float(g / n), float(bl / n));
+    const qreal ratio = contrast(placement.text, face);
+    QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("caption %1 on face %2: %3:1")
+                                          .arg(placement.text.name(), face.name())
+                                          .arg(ratio, 0, 'f', 2)));
 }
 
 QTEST_MAIN(CaptionsTest)

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace corvanta {
@@ -355,6 +356,51 @@ void paintDropDownContent(QPainter &p, const PaintContext &c, const StylePainter
     renderArrow(p, QRectF(part).center() + QPointF(0.5, 0.5), captionColorFor(c, style, env, in));
 }
 
+// Relative luminance and contrast ratio, as WCAG defines them.
+qreal luminance(const QColor &c)
+{
+    auto linear = [](qreal v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const qreal la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The caption's colour, or where it stands out too little from what lies behind it (under
+// WCAG's 3:1 for large text, with a little to spare for a face that is not one colour), the
+// nearest shade of it towards black or white that does: the same hue, darker or lighter.
+QColor legibleOn(const QColor &text, const QColor &behind)
+{
+    constexpr qreal wanted = 3.3;
+    if (!behind.isValid() || contrast(text, behind) >= wanted)
+        return text;
+    for (int step = 1; step <= 20; ++step) {
+        const qreal t = step / 20.0;
+        const QColor darker = mix(text, Qt::black, t), lighter = mix(text, Qt::white, t);
+        const bool dark = contrast(darker, behind) >= wanted;
+        const bool light = contrast(lighter, behind) >= wanted;
+        if (dark && light)
+            return contrast(darker, behind) >= contrast(lighter, behind) ? darker : lighter;
+        if (dark || light)
+            return dark ? darker : lighter;
+    }
+    return contrast(Qt::black, behind) >= contrast(Qt::white, behind) ? QColor(Qt::black)
+                                                                      : QColor(Qt::white);
+}
+
+// The average colour of the state's picture under rect (picture coordinates).
+QColor pictureColorUnder(const Content &content, const QRect &rect)
+{
+    const QImage picture = preparedPicture(content.picture.asset, content.layout.picture.size(),
+                                           content.picture.effect, content.keys, 1.0);
+    return averageColor(picture, rect);
+}
+
 // The caption as paintButton draws it: where, in what colours and effect, clipped to what.
 struct CaptionDraw
 {
@@ -382,8 +428,17 @@ std::optional<CaptionDraw> captionDraw(const PaintContext &c, const StylePainter
             ? o.captionEffect
         : c.state == VisualState::Disabled ? style.disabledCaptionEffect()
                                            : CaptionEffect::None;
-    const QColor text = captionColorFor(c, style, env, main);
     d.box = content.layout.caption.translated(captionShift);
+    QColor text = captionColorFor(c, style, env, main);
+    // A disabled caption is meant to recede; the others must read on what lies behind them.
+    if (c.state != VisualState::Disabled) {
+        QColor behind = style.faceColor(main, env);
+        if (style.pictureIsFace() && !content.layout.picture.isEmpty()) {
+            const QRect picture = content.layout.picture.translated(pictureShift);
+            behind = pictureColorUnder(content, d.box.translated(-picture.topLeft()));
+        }
+        text = legibleOn(text, behind);
+    }
     d.colors = style.captionColors(main, text, env);
     d.spec = {c.caption, c.font, c.showMnemonic, content.layout.captionFlags};
     // The layout keeps the caption's reach clear of the picture; the clip makes sure.
