@@ -32,13 +32,16 @@ constexpr Look looks[] = {{PreviewLook::Normal, "normal"},
                           {PreviewLook::PressedIn, "pressed in"},
                           {PreviewLook::Disabled, "disabled"}};
 
-// Rows: every button of the layout in every look it has; disabled only where asked.
-void addRows(bool withDisabled)
+// Rows: every button of the layout in every look it has; disabled only where asked; only
+// the buttons that are their picture where asked.
+void addRows(bool withDisabled, bool shapedOnly = false)
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<PreviewLook>("look");
     for (std::size_t i = 0; i < buttons().size(); ++i) {
         const auto &b = *buttons()[i].button;
+        if (shapedOnly && b.options().style != corvanta::Style::Shaped)
+            continue;
         for (const Look &l : looks) {
             if (l.look == PreviewLook::PressedIn && b.mode() != corvanta::Corvantav1::Mode::Toggle)
                 continue;
@@ -114,6 +117,8 @@ private Q_SLOTS:
     void captionKeepsItsMarginsAtEveryScale();
     void glyphsKeepClearOfFrameAndFocus_data() { addRows(true); }
     void glyphsKeepClearOfFrameAndFocus();
+    void shapedCaptionLiesWhereTheMouseHits_data() { addRows(true, true); }
+    void shapedCaptionLiesWhereTheMouseHits();
     void captionStandsOutFromItsFace_data() { addRows(false); }
     void captionStandsOutFromItsFace();
 };
@@ -178,6 +183,45 @@ void CaptionsTest::glyphsKeepClearOfFrameAndFocus()
                      qPrintable(QStringLiteral("at %1 glyphs %2 touch the focus rectangle, room %3")
                                     .arg(dpr)
                                     .arg(describe(ink), describe(inside))));
+        }
+    }
+}
+
+// Where the picture is the face, what is drawn is the button: every pixel drawn lies in its
+// shape, the region the mouse hits and the widget's mask, and the shape is drawn, the
+// caption's part of it too.
+void CaptionsTest::shapedCaptionLiesWhereTheMouseHits()
+{
+    QFETCH(int, button);
+    QFETCH(PreviewLook, look);
+    const auto &b = *buttons()[std::size_t(button)].button;
+    const QRegion shape = corvanta::buttonShape(corvanta::previewContext(b, look));
+    for (const qreal dpr : {1.0, 2.0}) {
+        QImage drawn((QSizeF(b.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(dpr);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            corvanta::paintButton(p, corvanta::previewContext(b, look));
+        }
+        // A pixel in from its edge, where the outline's anti-aliasing ends, all of it.
+        const QRegion inner = shape & shape.translated(1, 0) & shape.translated(-1, 0) &
+                              shape.translated(0, 1) & shape.translated(0, -1);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const bool painted = qAlpha(drawn.pixel(x, y)) > 0;
+                const QPoint logical(int(x / dpr), int(y / dpr));
+                QVERIFY2(!painted || shape.contains(logical),
+                         qPrintable(QStringLiteral("at %1 pixel %2,%3 drawn where the mouse misses")
+                                        .arg(dpr)
+                                        .arg(x)
+                                        .arg(y)));
+                QVERIFY2(painted || !inner.contains(logical),
+                         qPrintable(QStringLiteral("at %1 pixel %2,%3 of the shape left bare")
+                                        .arg(dpr)
+                                        .arg(x)
+                                        .arg(y)));
+            }
         }
     }
 }

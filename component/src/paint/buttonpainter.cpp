@@ -136,7 +136,7 @@ QImage faceImage(const PaintContext &c, const StylePainter &style, const StyleEn
             p.drawImage(pictureAt, picture);
             p.restore();
         }
-        style.paintOverPicture(p, picture, pictureAt, main, env);
+        style.paintOverPicture(p, shape, picture, main, env);
     });
 }
 
@@ -323,6 +323,15 @@ QRegion shapeOf(const PaintContext &c, const Content &content)
                         .translated(content.layout.picture.topLeft());
     if (!c.dropDownRect.isEmpty())
         shape += c.dropDownRect;
+    // Where the caption runs past the picture's edge, a plate under it belongs to the button,
+    // in the back colour: what is drawn is what the mouse hits, and no letter is cut off.
+    const QRect box = content.layout.caption;
+    if (!box.isEmpty()) {
+        const QRect reach = box.united(box.translated(Metrics::depthShift, Metrics::depthShift))
+                                .adjusted(-2, -1, 2, 1);
+        if (!(QRegion(reach) - shape).isEmpty())
+            shape += reach;
+    }
     return shape & c.rect;
 }
 
@@ -441,9 +450,12 @@ std::optional<CaptionDraw> captionDraw(const PaintContext &c, const StylePainter
     }
     d.colors = style.captionColors(main, text, env);
     d.spec = {c.caption, c.font, c.showMnemonic, content.layout.captionFlags};
-    // The layout keeps the caption's reach clear of the picture; the clip makes sure.
+    // The layout keeps the caption's reach clear of the picture; the clip makes sure. Where
+    // the picture is the face, the caption keeps to the shape the mouse hits.
     d.clip = QRegion(content.area);
-    if (!style.pictureIsFace())
+    if (style.pictureIsFace())
+        d.clip &= shapeOf(c, content);
+    else
         d.clip -= QRegion(content.layout.picture.translated(pictureShift));
     return d;
 }
@@ -526,12 +538,7 @@ QRegion buttonShape(const PaintContext &context)
     const StylePainter &style = stylePainter(context.options->style);
     if (!style.pictureIsFace())
         return QRegion(context.rect);
-    const Content content = layOut(context, style, VisualState::Normal);
-    // The caption belongs to the button where it runs past the picture's edge: without it the
-    // mask would cut its letters off. Where nothing is drawn there the parent still shows.
-    const QRect caption = content.layout.caption;
-    const QRect pressed = caption.translated(Metrics::depthShift, Metrics::depthShift);
-    return shapeOf(context, content) + (caption.united(pressed) & context.rect);
+    return shapeOf(context, layOut(context, style, VisualState::Normal));
 }
 
 CaptionPlacement captionPlacement(const PaintContext &c)

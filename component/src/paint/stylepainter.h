@@ -76,12 +76,12 @@ public:
                                    const StyleEnv &) const
     {
     }
-    // picture is drawn at at, device pixels with their pixel ratio.
-    virtual void paintOverPicture(QPainter &, const QImage &picture, const QPoint &at,
+    // Over the picture (device pixels with their pixel ratio), along shape's edge.
+    virtual void paintOverPicture(QPainter &, const QRegion &shape, const QImage &picture,
                                   const FaceInput &, const StyleEnv &) const
     {
+        Q_UNUSED(shape);
         Q_UNUSED(picture);
-        Q_UNUSED(at);
     }
 };
 
