@@ -1,5 +1,6 @@
 #include "captiontext.h"
 
+#include <QCache>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -132,11 +133,33 @@ QRect drawnInk(const CaptionLines &lines, const QFont &drawFont, qreal dpr)
         .translated(canvas.topLeft());
 }
 
+struct LinesKey
+{
+    QString caption;
+    QString font;
+    int width;
+    bool mnemonic;
+    int alignment;
+    friend bool operator==(const LinesKey &, const LinesKey &) = default;
+};
+
+size_t qHash(const LinesKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.caption, k.font, k.width, k.mnemonic, k.alignment);
+}
+
 } // namespace
 
 CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
                            Qt::Alignment alignment)
 {
+    // A layout tries a caption at a few widths, and drawing it asks again: measuring and
+    // finding where the glyphs fall is worth keeping.
+    static QCache<LinesKey, CaptionLines> cache(1024);
+    const LinesKey key{caption, font.key(), width, showMnemonic,
+                       int(alignment & Qt::AlignHorizontal_Mask)};
+    if (const CaptionLines *cached = cache.object(key))
+        return *cached;
     CaptionLines out;
     out.font = font;
     out.rightToLeft = caption.isRightToLeft();
@@ -174,6 +197,7 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
 
     // The glyphs as drawn at one device pixel per pixel and at two, in the face drawn there.
     out.ink = drawnInk(out, font, 1) | drawnInk(out, captionDrawingFont(font, 2), 2);
+    cache.insert(key, new CaptionLines(out));
     return out;
 }
 
