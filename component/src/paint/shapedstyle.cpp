@@ -21,13 +21,18 @@ QRegion eroded(const QRegion &region, int n)
     return r;
 }
 
-// The shape's outline without its staircase: a pixel inside it, the corners cut twice
-// (Chaikin). Stroked one pixel wide it reaches back to half a pixel inside the shape, so
-// what is drawn stays inside what the mouse hits.
+// The shape's outline without its staircase: through the centres of its edge pixels, the
+// corners cut twice (Chaikin). Stroked one pixel wide it reaches back to the shape's edge
+// and covers the edge pixels of straight runs whole, so what is drawn stays inside what the
+// mouse hits and a one-pixel rim stays crisp where the shape is.
 QPainterPath smoothOutline(const QRegion &shape)
 {
+    // Half a pixel in: one step in on a grid of half pixels.
+    QRegion doubled;
+    for (const QRect &r : shape)
+        doubled += QRect(2 * r.x(), 2 * r.y(), 2 * r.width(), 2 * r.height());
     QPainterPath staircase;
-    staircase.addRegion(eroded(shape, 1));
+    staircase.addRegion(eroded(doubled, 1));
     QPainterPath smooth;
     smooth.setFillRule(Qt::OddEvenFill);
     for (QPolygonF polygon : staircase.simplified().toSubpathPolygons()) {
@@ -41,6 +46,8 @@ QPainterPath smoothOutline(const QRegion &shape)
             }
             polygon = cut;
         }
+        for (QPointF &point : polygon)
+            point /= 2;
         smooth.addPolygon(polygon);
         smooth.closeSubpath();
     }
@@ -144,11 +151,11 @@ public:
 
     bool pictureIsFace() const override { return true; }
 
+    // The face colour shows where the picture leaves the shape bare: the caption's plate.
     void paintUnderPicture(QPainter &p, const QRegion &shape, const FaceInput &in,
-                           const StyleEnv &) const override
+                           const StyleEnv &env) const override
     {
-        if (in.back.isValid())
-            renderRegion(p, shape, in.back);
+        renderRegion(p, shape, faceColor(in, env));
     }
 
     void paintOverPicture(QPainter &p, const QRegion &shape, const QImage &picture,
