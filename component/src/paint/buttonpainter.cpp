@@ -313,6 +313,14 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
     return content;
 }
 
+// The room a caption's box takes where the picture is the face: the box where the state
+// moves it too, and the pixels its letters and effect reach past it.
+QRect captionPlate(const QRect &box)
+{
+    return box.united(box.translated(Metrics::depthShift, Metrics::depthShift))
+        .adjusted(-2, -1, 2, 1);
+}
+
 QRegion shapeOf(const PaintContext &c, const Content &content)
 {
     const PictureAsset &normal = c.options->pictures.normal;
@@ -325,12 +333,10 @@ QRegion shapeOf(const PaintContext &c, const Content &content)
         shape += c.dropDownRect;
     // Where the caption runs past the picture's edge, a plate under it belongs to the button,
     // in the back colour: what is drawn is what the mouse hits, and no letter is cut off.
-    const QRect box = content.layout.caption;
-    if (!box.isEmpty()) {
-        const QRect reach = box.united(box.translated(Metrics::depthShift, Metrics::depthShift))
-                                .adjusted(-2, -1, 2, 1);
-        if (!(QRegion(reach) - shape).isEmpty())
-            shape += reach;
+    if (!content.layout.caption.isEmpty()) {
+        const QRect plate = captionPlate(content.layout.caption);
+        if (!(QRegion(plate) - shape).isEmpty())
+            shape += plate;
     }
     return shape & c.rect;
 }
@@ -380,13 +386,9 @@ qreal contrast(const QColor &a, const QColor &b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
-// The caption's colour, or where it stands out too little from what lies behind it (under
-// WCAG's 3:1 for large text, with a little to spare for a face that is not one colour), the
-// nearest shade of it towards black or white that does: the same hue, darker or lighter.
-QColor legibleOn(const QColor &text, const QColor &behind)
+QColor legibleShade(const QColor &text, const QColor &behind, qreal wanted)
 {
-    constexpr qreal wanted = 3.3;
-    if (!behind.isValid() || contrast(text, behind) >= wanted)
+    if (contrast(text, behind) >= wanted)
         return text;
     for (int step = 1; step <= 20; ++step) {
         const qreal t = step / 20.0;
@@ -402,12 +404,38 @@ QColor legibleOn(const QColor &text, const QColor &behind)
                                                                       : QColor(Qt::white);
 }
 
+// The caption's colour, or where it stands out too little from what lies behind it (under
+// WCAG's 3:1 for large text, with a little to spare for a face that is not one colour), the
+// nearest shade of it towards black or white that does: the same hue, darker or lighter.
+QColor legibleOn(const QColor &text, const QColor &behind)
+{
+    constexpr qreal wanted = 3.3;
+    if (!behind.isValid())
+        return text;
+    // A button asks on every paint, with the same few pairs of colours.
+    static QHash<std::pair<QRgb, QRgb>, QColor> chosen;
+    const std::pair<QRgb, QRgb> key{text.rgba(), behind.rgba()};
+    if (const auto it = chosen.constFind(key); it != chosen.cend())
+        return *it;
+    if (chosen.size() > 256)
+        chosen.clear();
+    return *chosen.insert(key, legibleShade(text, behind, wanted));
+}
+
 // The average colour of the state's picture under rect (picture coordinates).
 QColor pictureColorUnder(const Content &content, const QRect &rect)
 {
     const QImage picture = preparedPicture(content.picture.asset, content.layout.picture.size(),
                                            content.picture.effect, content.keys, 1.0);
-    return averageColor(picture, rect);
+    // Averaging the caption's pixels on every paint would cost more than the paint.
+    using Key = std::pair<qint64, QRect>;
+    static QHash<Key, QColor> averages;
+    const Key key{picture.cacheKey(), rect};
+    if (const auto it = averages.constFind(key); it != averages.cend())
+        return *it;
+    if (averages.size() > 256)
+        averages.clear();
+    return *averages.insert(key, averageColor(picture, rect));
 }
 
 // The caption as paintButton draws it: where, in what colours and effect, clipped to what.
@@ -454,7 +482,7 @@ std::optional<CaptionDraw> captionDraw(const PaintContext &c, const StylePainter
     // the picture is the face, the caption keeps to the shape the mouse hits.
     d.clip = QRegion(content.area);
     if (style.pictureIsFace())
-        d.clip &= shapeOf(c, content);
+        d.clip &= captionPlate(content.layout.caption); // inside the shape, a rectangle
     else
         d.clip -= QRegion(content.layout.picture.translated(pictureShift));
     return d;

@@ -26,7 +26,7 @@ QPainterPath roundedPath(const QRectF &rect, qreal radius)
 struct CaptionKey
 {
     QString caption;
-    QString font, drawFont;
+    QString font; // the face drawn follows from it and the pixel ratio
     QSize size;
     int alignment;
     bool mnemonic;
@@ -39,9 +39,8 @@ struct CaptionKey
 
 size_t qHash(const CaptionKey &k, size_t seed)
 {
-    return qHashMulti(seed, k.caption, k.font, k.drawFont, k.size.width(), k.size.height(),
-                      k.alignment, k.mnemonic, int(k.effect), k.text, k.light, k.dark, k.dprPercent,
-                      k.hints);
+    return qHashMulti(seed, k.caption, k.font, k.size.width(), k.size.height(), k.alignment,
+                      k.mnemonic, int(k.effect), k.text, k.light, k.dark, k.dprPercent, k.hints);
 }
 
 // The caption's copies laid out and drawn once, at their offset from the caption's box.
@@ -57,10 +56,8 @@ CaptionImage captionImage(const QPainter &p, QSize size, const CaptionSpec &spec
     // Kilobytes: a caption of a 100 x 36 button is a few at one device pixel per pixel.
     static QCache<CaptionKey, CaptionImage> cache(4 * 1024);
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const QFont drawFont = captionDrawingFont(spec.font, dpr);
     CaptionKey key{spec.caption,
                    spec.font.key(),
-                   drawFont.key(),
                    size,
                    int(spec.alignment & Qt::AlignHorizontal_Mask),
                    spec.showMnemonic,
@@ -72,6 +69,7 @@ CaptionImage captionImage(const QPainter &p, QSize size, const CaptionSpec &spec
                    int(p.renderHints())};
     if (const CaptionImage *cached = cache.object(key))
         return *cached;
+    const QFont drawFont = captionDrawingFont(spec.font, dpr);
     const CaptionLines lines =
         layOutCaption(spec.caption, spec.font, size.width(), spec.showMnemonic, spec.alignment);
     // Glyphs may reach past the box, a substitute face a little further, and the effect's
