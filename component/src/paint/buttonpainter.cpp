@@ -4,6 +4,7 @@
 #include "contentlayout.h"
 #include "facecache.h"
 #include "imageeffects.h"
+#include "legibility.h"
 #include "metrics.h"
 #include "picturecache.h"
 #include "stylepainter.h"
@@ -13,7 +14,6 @@
 #include <QPainter>
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace corvanta {
@@ -369,57 +369,6 @@ void paintDropDownContent(QPainter &p, const PaintContext &c, const StylePainter
     }
     // The arrow sits on the part's centre line, a pixel right of the split line's side.
     renderArrow(p, QRectF(part).center() + QPointF(0.5, 0.5), captionColorFor(c, style, env, in));
-}
-
-// Relative luminance and contrast ratio, as WCAG defines them.
-qreal luminance(const QColor &c)
-{
-    auto linear = [](qreal v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-qreal contrast(const QColor &a, const QColor &b)
-{
-    const qreal la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-QColor legibleShade(const QColor &text, const QColor &behind, qreal wanted)
-{
-    if (contrast(text, behind) >= wanted)
-        return text;
-    for (int step = 1; step <= 20; ++step) {
-        const qreal t = step / 20.0;
-        const QColor darker = mix(text, Qt::black, t), lighter = mix(text, Qt::white, t);
-        const bool dark = contrast(darker, behind) >= wanted;
-        const bool light = contrast(lighter, behind) >= wanted;
-        if (dark && light)
-            return contrast(darker, behind) >= contrast(lighter, behind) ? darker : lighter;
-        if (dark || light)
-            return dark ? darker : lighter;
-    }
-    return contrast(Qt::black, behind) >= contrast(Qt::white, behind) ? QColor(Qt::black)
-                                                                      : QColor(Qt::white);
-}
-
-// The caption's colour, or where it stands out too little from what lies behind it (under
-// WCAG's 3:1 for large text, with a little to spare for a face that is not one colour), the
-// nearest shade of it towards black or white that does: the same hue, darker or lighter.
-QColor legibleOn(const QColor &text, const QColor &behind)
-{
-    constexpr qreal wanted = 3.3;
-    if (!behind.isValid())
-        return text;
-    // A button asks on every paint, with the same few pairs of colours.
-    static QHash<std::pair<QRgb, QRgb>, QColor> chosen;
-    const std::pair<QRgb, QRgb> key{text.rgba(), behind.rgba()};
-    if (const auto it = chosen.constFind(key); it != chosen.cend())
-        return *it;
-    if (chosen.size() > 256)
-        chosen.clear();
-    return *chosen.insert(key, legibleShade(text, behind, wanted));
 }
 
 // The average colour of the state's picture under rect (picture coordinates).
