@@ -553,7 +553,8 @@ void TooltipsTest::tabFocusShowsTooltipUnderButton()
     // After the delay a resting pointer waits for, not at once.
     QVERIFY(shownTooltips().isEmpty());
     QTRY_VERIFY(shownTooltip());
-    QVERIFY(clock.elapsed() >= second->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+    // A coarse timer may fire a few per cent early.
+    QVERIFY(clock.elapsed() * 10 >= 9 * second->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
     TooltipWindow *window = shownTooltip();
     QCOMPARE(window->text(), "second");
     const QRect outline = window->outlineRect().translated(window->pos());
