@@ -31,10 +31,10 @@
 //
 // Style, theme and mode
 //   appearance        int32   drawing style: 0 standard 3-D bevel, 1 flat, 2 shaped (the
-//                             button is its picture and caption: outside them the parent
+//                             button is its picture, and a plate in the back colour where the
+//                             caption runs past the picture's edge: outside them the parent
 //                             shows through and the mouse does not hit; a rim in bordercolor
-//                             follows the picture's edge, and a caption too close in colour
-//                             to the picture gets a soft halo), 4 explorer (flat, raised edge
+//                             follows the smoothed edge), 4 explorer (flat, raised edge
 //                             on hover),
 //                             5 toolbar style with a theme gradient. Absent: the themed
 //                             rounded style. 3 is not a style.
@@ -52,7 +52,9 @@
 //                             except disabled, which keeps the style's own.
 //   forecolor, forecolorover, forecolordown, forecolorfocus, forecolordisabled
 //                             caption colour per state, the same way. Default: the palette's
-//                             button text, greyed when disabled.
+//                             button text, greyed when disabled. Where a colour contrasts
+//                             with the face behind the caption by less than 3:1, an enabled
+//                             state draws the nearest darker or lighter shade that does.
 //
 // Border
 //   bordercolor       colour  the border's colour. Default: the style's own.
@@ -105,8 +107,9 @@
 //                             focus. Default False.
 //
 // Tooltip. Its text is the button's toolTipText, which is also the button's accessible
-// description; it shows after the hover delay and when the button takes the focus by Tab, and
-// hides on leave, click, Escape, after a few seconds, and with its button.
+// description; it shows after the hover delay, also when the button takes the focus by Tab
+// (then under the button, or above it where it would cover the next button of the focus
+// order), and hides on leave, click, Escape, after a few seconds, and with its button.
 //   tooltipstyle      int32   0 or absent the desktop's standard tooltip; 1 balloon; 2
 //                             rectangle with a title band.
 //   tooltiptitle      string  the title: bold, above the text (the standard tooltip shows it

@@ -1,21 +1,20 @@
 #include "buttonpainter.h"
 
+#include "captiontext.h"
 #include "contentlayout.h"
 #include "facecache.h"
 #include "imageeffects.h"
+#include "legibility.h"
 #include "metrics.h"
 #include "picturecache.h"
 #include "stylepainter.h"
 
 #include <QCache>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QHash>
 #include <QPainter>
 
 #include <array>
-#include <cmath>
-#include <unordered_map>
+#include <optional>
 
 namespace corvanta {
 namespace {
@@ -137,35 +136,13 @@ QImage faceImage(const PaintContext &c, const StylePainter &style, const StyleEn
             p.drawImage(pictureAt, picture);
             p.restore();
         }
-        style.paintOverPicture(p, picture, pictureAt, main, env);
+        style.paintOverPicture(p, shape, picture, main, env);
     });
 }
 
 bool isRightToLeft(const QString &caption)
 {
     return caption.isRightToLeft();
-}
-
-// The font the caption is drawn in. A bitmap face has glyphs for one pixel ratio only; above
-// it the caption takes a scalable face of near metrics, so it stays sharp and in proportion.
-QFont drawingFont(const QFont &font, qreal dpr)
-{
-    if (dpr < 1.5)
-        return font;
-    static QHash<QString, bool> scalable;
-    const QString key = font.key();
-    auto it = scalable.find(key);
-    if (it == scalable.end()) {
-        const QFontInfo info(font);
-        it = scalable.insert(key,
-                             QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()));
-    }
-    if (*it)
-        return font;
-    QFont substitute = font;
-    substitute.setFamilies(QStringList{QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")} +
-                           font.families().mid(1));
-    return substitute;
 }
 
 // How far a caption's drawing reaches past its text: its effect's copies (and the etched
@@ -177,31 +154,41 @@ QMargins widest(const QMargins &a, const QMargins &b)
             qMax(a.bottom(), b.bottom())};
 }
 
-QMargins captionReach(const ButtonOptions &o, const StylePainter &style)
+QMargins effectReach(CaptionEffect effect)
 {
     constexpr int d = Metrics::effectOffset;
-    QMargins reach;
-    for (const CaptionEffect effect : {o.captionEffect, style.disabledCaptionEffect()}) {
-        switch (effect) {
-        case CaptionEffect::Shadow:
-            reach = widest(reach, QMargins(0, 0, d, d));
-            break;
-        case CaptionEffect::Engraved:
-            reach = widest(reach, QMargins(0, 0, 0, d));
-            break;
-        case CaptionEffect::Embossed:
-            reach = widest(reach, QMargins(d, d, d, d));
-            break;
-        case CaptionEffect::None:
-            break;
-        }
+    switch (effect) {
+    case CaptionEffect::Shadow:
+        return QMargins(0, 0, d, d);
+    case CaptionEffect::Engraved:
+        return QMargins(0, 0, 0, d);
+    case CaptionEffect::Embossed:
+        return QMargins(d, d, d, d);
+    case CaptionEffect::None:
+        break;
     }
+    return {};
+}
+
+QMargins captionReach(const ButtonOptions &o, const StylePainter &style)
+{
+    QMargins reach =
+        widest(effectReach(o.captionEffect), effectReach(style.disabledCaptionEffect()));
     constexpr int s = Metrics::depthShift;
     if (o.depthMode == DepthMode::CaptionOnly)
         reach = widest(reach, QMargins(0, 0, s, s));
     else if (o.depthMode == DepthMode::PictureOnly)
         reach = widest(reach, QMargins(s, s, 0, 0));
     return reach;
+}
+
+// Whether the caption's glyphs in the layout lie inside the request's bounds.
+bool inkHeld(const ContentRequest &r, const ContentLayout &layout)
+{
+    if (layout.caption.isEmpty())
+        return true;
+    return r.inkBounds.contains(
+        r.captionInk(layout.caption.width()).translated(layout.caption.topLeft()));
 }
 
 // What a button's layout depends on, apart from its state.
@@ -215,6 +202,8 @@ struct LayoutKey
     bool mnemonic;
     std::array<int, 3> cells;
     QPoint pictureOffset;
+    // What the caption's reach and the room its glyphs keep clear of depend on.
+    std::array<int, 3> reach; // caption effect, depth mode, focus rectangle shown
     friend bool operator==(const LayoutKey &, const LayoutKey &) = default;
 };
 
@@ -222,7 +211,8 @@ size_t qHash(const LayoutKey &k, size_t seed)
 {
     return qHashMulti(seed, k.caption, k.font, k.area.width(), k.area.height(), k.area.x(),
                       k.area.y(), k.style, k.picture, k.mnemonic, k.cells[0], k.cells[1],
-                      k.cells[2], k.pictureOffset.x(), k.pictureOffset.y());
+                      k.cells[2], k.pictureOffset.x(), k.pictureOffset.y(), k.reach[0], k.reach[1],
+                      k.reach[2]);
 }
 
 struct Content
@@ -230,17 +220,14 @@ struct Content
     ContentLayout layout;
     PictureChoice picture;
     QList<QRgb> keys;
-    int textFlags = 0;
     QRect area; // inside the frame: the caption and its effect stay in it
 };
 
-Content layOut(const PaintContext &c, const StylePainter &style, VisualState state,
-               const QFont &font)
+Content layOut(const PaintContext &c, const StylePainter &style, VisualState state)
 {
+    const QFont &font = c.font;
     const ButtonOptions &o = *c.options;
     Content content;
-    content.textFlags = Qt::TextWordWrap | Qt::AlignAbsolute |
-                        (c.showMnemonic ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
     const int inset = style.frameInset();
     const QRect area = c.mainRect.adjusted(inset, inset, -inset, -inset);
     content.area = area;
@@ -258,7 +245,8 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
                         sized.isNull() ? 0 : sized.images().first().cacheKey(),
                         c.showMnemonic,
                         {int(o.pictureAlignment), int(o.captionPosition), int(o.captionAlignment)},
-                        QPoint(o.pictureOffsetX, o.pictureOffsetY)};
+                        QPoint(o.pictureOffsetX, o.pictureOffsetY),
+                        {int(o.captionEffect), int(o.depthMode), int(o.showFocus)}};
     static QCache<LayoutKey, ContentLayout> layouts(512);
     if (const ContentLayout *cached = layouts.object(key)) {
         content.layout = *cached;
@@ -268,10 +256,7 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
 
     const QFontMetrics fm(font);
     auto captionSize = [&](int width) {
-        return fm
-            .boundingRect(QRect(0, 0, qMax(1, width), 0xffff),
-                          content.textFlags | Qt::AlignLeft | Qt::AlignTop, caption)
-            .size();
+        return layOutCaption(caption, font, width, c.showMnemonic, Qt::AlignLeft).size;
     };
     const bool stacked = cellColumn(o.pictureAlignment) == 1;
     int limit = Metrics::smallIcon;
@@ -292,10 +277,48 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
     request.hasCaption = !caption.isEmpty();
     request.captionSize = captionSize;
     request.captionReach = captionReach(o, style);
-    content.layout = layoutContent(request);
+    if (style.pictureIsFace() || !request.hasCaption) {
+        content.layout = layoutContent(request);
+    } else {
+        // The glyphs keep a pixel clear of the frame, with their effect's copies and the depth
+        // shift, and of the focus rectangle where one is drawn; where no room holds them clear
+        // of both, of the frame alone.
+        const GridCell cell =
+            request.rightToLeft ? mirrored(o.captionAlignment) : o.captionAlignment;
+        const Qt::Alignment lines = alignmentOf(cell) & Qt::AlignHorizontal_Mask;
+        request.captionInk = [&, lines](int width) {
+            return layOutCaption(caption, font, width, c.showMnemonic, lines).ink;
+        };
+        constexpr int s = Metrics::depthShift;
+        const QMargins own = effectReach(o.captionEffect);
+        const QMargins moved =
+            o.depthMode == DepthMode::PictureOnly ? QMargins() : QMargins(0, 0, s, s);
+        const QMargins frameReach =
+            widest(widest(own, effectReach(style.disabledCaptionEffect())), moved) +
+            QMargins(1, 1, 1, 1);
+        request.inkBounds = area - frameReach;
+        const QRect focus = style.focusRect(c.mainRect, VisualState::Over);
+        if (o.showFocus && !focus.isEmpty()) {
+            ContentRequest strict = request;
+            strict.inkBounds &= focus - (own + QMargins(2, 2, 2, 2));
+            content.layout = layoutContent(strict);
+            if (!inkHeld(strict, content.layout))
+                content.layout = layoutContent(request);
+        } else {
+            content.layout = layoutContent(request);
+        }
+    }
     layouts.insert(key, new ContentLayout(content.layout));
     content.keys = keyColors(o, c.palette, content.picture.asset.form());
     return content;
+}
+
+// The room a caption's box takes where the picture is the face: the box where the state
+// moves it too, and the pixels its letters and effect reach past it.
+QRect captionPlate(const QRect &box)
+{
+    return box.united(box.translated(Metrics::depthShift, Metrics::depthShift))
+        .adjusted(-2, -1, 2, 1);
 }
 
 QRegion shapeOf(const PaintContext &c, const Content &content)
@@ -308,6 +331,13 @@ QRegion shapeOf(const PaintContext &c, const Content &content)
                         .translated(content.layout.picture.topLeft());
     if (!c.dropDownRect.isEmpty())
         shape += c.dropDownRect;
+    // Where the caption runs past the picture's edge, a plate under it belongs to the button,
+    // in the back colour: what is drawn is what the mouse hits, and no letter is cut off.
+    if (!content.layout.caption.isEmpty()) {
+        const QRect plate = captionPlate(content.layout.caption);
+        if (!(QRegion(plate) - shape).isEmpty())
+            shape += plate;
+    }
     return shape & c.rect;
 }
 
@@ -341,55 +371,78 @@ void paintDropDownContent(QPainter &p, const PaintContext &c, const StylePainter
     renderArrow(p, QRectF(part).center() + QPointF(0.5, 0.5), captionColorFor(c, style, env, in));
 }
 
-// Relative luminance, for contrast between a caption and what lies under it.
-qreal luminance(const QColor &c)
+// The average colour of the state's picture under rect (picture coordinates).
+QColor pictureColorUnder(const Content &content, const QRect &rect)
 {
-    auto linear = [](qreal v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    const QImage picture = preparedPicture(content.picture.asset, content.layout.picture.size(),
+                                           content.picture.effect, content.keys, 1.0);
+    // Averaging the caption's pixels on every paint would cost more than the paint.
+    using Key = std::pair<qint64, QRect>;
+    static QHash<Key, QColor> averages;
+    const Key key{picture.cacheKey(), rect};
+    if (const auto it = averages.constFind(key); it != averages.cend())
+        return *it;
+    if (averages.size() > 256)
+        averages.clear();
+    return *averages.insert(key, averageColor(picture, rect));
 }
 
-// A caption over a picture whose colour is too close to the picture's under it gets a faint
-// outline in whichever of black and white stands out more, so the record's colour stays
-// readable on any picture.
-struct HaloKey
+// The caption as paintButton draws it: where, in what colours and effect, clipped to what.
+struct CaptionDraw
 {
-    qint64 picture;
     QRect box;
-    QRgb text;
-    friend bool operator==(const HaloKey &, const HaloKey &) = default;
+    CaptionSpec spec;
+    CaptionEffect effect = CaptionEffect::None;
+    CaptionColors colors;
+    QRegion clip;
 };
 
-struct HaloKeyHash
+std::optional<CaptionDraw> captionDraw(const PaintContext &c, const StylePainter &style,
+                                       const StyleEnv &env, const Content &content,
+                                       const FaceInput &main)
 {
-    size_t operator()(const HaloKey &k) const
-    {
-        return qHashMulti(0, k.picture, k.box.x(), k.box.y(), k.box.width(), k.text);
+    if (content.layout.caption.isEmpty())
+        return std::nullopt;
+    const ButtonOptions &o = *c.options;
+    const bool depth = stateSetCovers(o.depthStates, c.state);
+    const QPoint shift(Metrics::depthShift, Metrics::depthShift);
+    const QPoint pictureShift = depth && o.depthMode != DepthMode::CaptionOnly ? shift : QPoint();
+    const QPoint captionShift = depth && o.depthMode != DepthMode::PictureOnly ? shift : QPoint();
+    CaptionDraw d;
+    d.effect =
+        o.captionEffect != CaptionEffect::None && stateSetCovers(o.captionEffectStates, c.state)
+            ? o.captionEffect
+        : c.state == VisualState::Disabled ? style.disabledCaptionEffect()
+                                           : CaptionEffect::None;
+    d.box = content.layout.caption.translated(captionShift);
+    QColor text = captionColorFor(c, style, env, main);
+    // A disabled caption is meant to recede; the others must read on what lies behind them.
+    if (c.state != VisualState::Disabled) {
+        QColor behind = style.faceColor(main, env);
+        if (style.pictureIsFace() && !content.layout.picture.isEmpty()) {
+            const QRect picture = content.layout.picture.translated(pictureShift);
+            behind = pictureColorUnder(content, d.box.translated(-picture.topLeft()));
+        }
+        text = legibleOn(text, behind);
     }
-};
+    d.colors = style.captionColors(main, text, env);
+    d.spec = {c.caption, c.font, c.showMnemonic, content.layout.captionFlags};
+    // The layout keeps the caption's reach clear of the picture; the clip makes sure. Where
+    // the picture is the face, the caption keeps to the shape the mouse hits.
+    d.clip = QRegion(content.area);
+    if (style.pictureIsFace())
+        d.clip &= captionPlate(content.layout.caption); // inside the shape, a rectangle
+    else
+        d.clip -= QRegion(content.layout.picture.translated(pictureShift));
+    return d;
+}
 
-QColor legibilityHalo(const QColor &text, const QImage &picture, const QRect &box)
+void drawCaption(QPainter &p, const CaptionDraw &d)
 {
-    // Keyed by what decides it; the average over the caption's pixels is worth keeping.
-    static std::unordered_map<HaloKey, QColor, HaloKeyHash> halos;
-    const HaloKey key{picture.cacheKey(), box, text.rgba()};
-    if (const auto it = halos.find(key); it != halos.end())
-        return it->second;
-    if (halos.size() > 256)
-        halos.clear();
-
-    QColor halo;
-    const qreal dpr = picture.devicePixelRatio();
-    const QRect device((QPointF(box.topLeft()) * dpr).toPoint(),
-                       (QSizeF(box.size()) * dpr).toSize());
-    const QColor under = averageColor(picture, device);
-    auto contrast = [](qreal a, qreal b) { return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05); };
-    const qreal t = luminance(text);
-    if (under.isValid() && contrast(t, luminance(under)) < 3.0)
-        halo = contrast(t, 1.0) > contrast(t, 0.0) ? QColor(Qt::white) : QColor(Qt::black);
-    halos.emplace(key, halo);
-    return halo;
+    p.save();
+    p.setClipRegion(d.clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    renderCaption(p, d.box, d.spec, d.effect, d.colors);
+    p.restore();
 }
 
 } // namespace
@@ -408,12 +461,10 @@ void paintButton(QPainter &p, const PaintContext &c)
     const FaceInput main = faceInput(c, c.state, false);
     const FaceInput dropDown = hasDropDown ? dropDownInput(c) : FaceInput{};
 
-    const QFont font = drawingFont(c.font, dpr);
-    const Content content = layOut(c, style, c.state, font);
+    const Content content = layOut(c, style, c.state);
     const bool depth = stateSetCovers(o.depthStates, c.state);
     const QPoint shift(Metrics::depthShift, Metrics::depthShift);
     const QPoint pictureShift = depth && o.depthMode != DepthMode::CaptionOnly ? shift : QPoint();
-    const QPoint captionShift = depth && o.depthMode != DepthMode::PictureOnly ? shift : QPoint();
 
     const QRegion shape = style.pictureIsFace() ? shapeOf(c, content) : QRegion();
     QImage picture;
@@ -450,30 +501,8 @@ void paintButton(QPainter &p, const PaintContext &c)
         p.restore();
     }
 
-    if (!content.layout.caption.isEmpty()) {
-        const CaptionEffect effect =
-            o.captionEffect != CaptionEffect::None && stateSetCovers(o.captionEffectStates, c.state)
-                ? o.captionEffect
-            : c.state == VisualState::Disabled ? style.disabledCaptionEffect()
-                                               : CaptionEffect::None;
-        const QColor text = captionColorFor(c, style, env, main);
-        const QRect box = content.layout.caption.translated(captionShift);
-        CaptionColors colors = style.captionColors(main, text, env);
-        // A disabled caption is meant to recede; only the others need to stand out.
-        if (style.pictureIsFace() && !picture.isNull() && c.state != VisualState::Disabled)
-            colors.halo = legibilityHalo(text, picture, box.translated(-pictureAt));
-        p.save();
-        // The layout keeps the caption's reach clear of the picture; the clip makes sure.
-        QRegion clip(content.area);
-        if (!style.pictureIsFace())
-            clip -= QRegion(content.layout.picture.translated(pictureShift));
-        p.setClipRegion(clip);
-        p.setFont(font);
-        p.setLayoutDirection(c.caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        renderCaption(p, box, content.textFlags | content.layout.captionFlags, c.caption, effect,
-                      colors);
-        p.restore();
-    }
+    if (const auto caption = captionDraw(c, style, env, content, main))
+        drawCaption(p, *caption);
 
     if (hasDropDown)
         paintDropDownContent(p, c, style, env, dropDown, dpr);
@@ -486,12 +515,34 @@ QRegion buttonShape(const PaintContext &context)
     const StylePainter &style = stylePainter(context.options->style);
     if (!style.pictureIsFace())
         return QRegion(context.rect);
-    const Content content = layOut(context, style, VisualState::Normal, context.font);
-    // The caption belongs to the button where it runs past the picture's edge: without it the
-    // mask would cut its letters off. Where nothing is drawn there the parent still shows.
-    const QRect caption = content.layout.caption;
-    const QRect pressed = caption.translated(Metrics::depthShift, Metrics::depthShift);
-    return shapeOf(context, content) + (caption.united(pressed) & context.rect);
+    return shapeOf(context, layOut(context, style, VisualState::Normal));
+}
+
+CaptionPlacement captionPlacement(const PaintContext &c)
+{
+    const ButtonOptions &o = *c.options;
+    const StylePainter &style = stylePainter(o.style);
+    const StyleEnv env{themePalette(o.theme, c.palette), c.palette};
+    const Content content = layOut(c, style, c.state);
+    CaptionPlacement placement;
+    placement.area = content.area;
+    if (c.hasFocus && o.showFocus)
+        placement.focus = style.focusRect(c.mainRect, c.state);
+    if (const auto caption = captionDraw(c, style, env, content, faceInput(c, c.state, false))) {
+        placement.box = caption->box;
+        placement.text = caption->colors.text;
+    }
+    return placement;
+}
+
+void paintCaption(QPainter &p, const PaintContext &c)
+{
+    const ButtonOptions &o = *c.options;
+    const StylePainter &style = stylePainter(o.style);
+    const StyleEnv env{themePalette(o.theme, c.palette), c.palette};
+    const Content content = layOut(c, style, c.state);
+    if (const auto caption = captionDraw(c, style, env, content, faceInput(c, c.state, false)))
+        drawCaption(p, *caption);
 }
 
 } // namespace corvanta

@@ -38,4 +38,18 @@ void paintButton(QPainter &painter, const PaintContext &context);
 // picture's non-mask pixels and the caption's box. Used for hit testing and the widget mask.
 QRegion buttonShape(const PaintContext &context);
 
+// Where paintButton puts the caption and what it keeps clear of, for the tools and tests that
+// hold the drawing to the layout.
+struct CaptionPlacement
+{
+    QRect area;  // inside the frame: the caption's box stays in it
+    QRect box;   // the caption's box, moved by depth where the state moves it; empty: none
+    QRect focus; // the dotted focus rectangle; empty where none is drawn
+    QColor text; // the caption's colour
+};
+CaptionPlacement captionPlacement(const PaintContext &context);
+
+// The caption alone, as paintButton draws it over the face.
+void paintCaption(QPainter &painter, const PaintContext &context);
+
 } // namespace corvanta

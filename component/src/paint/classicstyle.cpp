@@ -98,12 +98,17 @@ public:
         return colors;
     }
 
-    void paintFocus(QPainter &p, const QRect &rect, const QRegion &, const FaceInput &,
+    void paintFocus(QPainter &p, const QRect &rect, const QRegion &, const FaceInput &in,
                     const StyleEnv &env) const override
     {
-        const int inset = frameInset() + Metrics::focusInset - 1;
-        renderFocusRect(p, rect.adjusted(inset, inset, -inset, -inset),
-                        env.palette.color(QPalette::ButtonText));
+        renderFocusRect(p, focusRect(rect, in.state), env.palette.color(QPalette::ButtonText));
+    }
+
+    // The dots lie a pixel inside the bevel, so a two-line caption keeps a pixel clear of them.
+    QRect focusRect(const QRect &rect, VisualState) const override
+    {
+        const int inset = frameInset() + Metrics::classicFocusGap;
+        return rect.adjusted(inset, inset, -inset, -inset);
     }
 
     int frameInset() const override { return 2 * Metrics::frameWidth; }

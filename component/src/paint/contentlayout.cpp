@@ -45,8 +45,26 @@ void placeCaption(const ContentRequest &r, GridCell cell, const QRect &room, Att
     }
     const QSize size = r.captionSize(room.width());
     a.fits = size.width() <= room.width() && size.height() <= room.height();
-    a.layout.caption = placed(room, size, cell) & room;
+    QRect box = placed(room, size, cell);
+    if (a.fits && r.captionInk && !r.inkBounds.isEmpty()) {
+        const QRect &bounds = r.inkBounds;
+        const QRect ink = r.captionInk(room.width()).translated(box.topLeft());
+        auto into = [](int low, int high, int boundLow, int boundHigh) {
+            return low < boundLow ? boundLow - low : high > boundHigh ? boundHigh - high : 0;
+        };
+        const QPoint move(into(ink.left(), ink.right(), bounds.left(), bounds.right()),
+                          into(ink.top(), ink.bottom(), bounds.top(), bounds.bottom()));
+        const QRect moved = box.translated(move);
+        if (room.contains(moved) && bounds.contains(ink.translated(move)))
+            box = moved;
+        else
+            a.fits = false;
+    }
+    a.layout.caption = box & room;
     a.clipped = size.width() * size.height() - a.layout.caption.width() * a.layout.caption.height();
+    if (!a.fits)
+        a.clipped =
+            qMax(1, a.clipped); // a room where the glyphs touch loses to one that holds them
 }
 
 Attempt attempt(const ContentRequest &r, int padding, int spacing)

@@ -26,6 +26,11 @@ struct ContentRequest
     QMargins captionReach;
     // The caption's size when wrapped to at most the given width.
     std::function<QSize(int width)> captionSize;
+    // Where the caption's glyphs may go (a pixel clear of the frame and the focus
+    // rectangle), and where they lie relative to the caption's box at the given width. The
+    // box moves inside its room to keep them there; a room where it cannot does not fit.
+    QRect inkBounds;
+    std::function<QRect(int width)> captionInk;
 };
 
 struct ContentLayout

@@ -16,6 +16,7 @@ struct Metrics
     static constexpr int depthShift = 1;      // content moves right and down by this
     static constexpr int effectOffset = 1;    // caption shadow, engraving and embossing
     static constexpr int focusInset = 3;      // dotted focus rectangle inside the frame
+    static constexpr int classicFocusGap = 1; // standard 3-D: between bevel and focus dots
     static constexpr int shapeFocusInset = 2; // shaped style: focus outline inside the shape
     static constexpr int arrowWidth = 7;      // drop-down arrow: a triangle 7 wide, 4 high
     static constexpr int arrowHeight = 4;

@@ -1,10 +1,9 @@
 #include "primitives.h"
 
-#include "imageeffects.h"
+#include "captiontext.h"
 #include "metrics.h"
 
 #include <QCache>
-#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,71 +23,24 @@ QPainterPath roundedPath(const QRectF &rect, qreal radius)
     return path;
 }
 
-constexpr int glowRadius = 1;
-
-struct GlowKey
-{
-    QString caption;
-    QString font;
-    QSize size;
-    int flags;
-    QRgb color;
-    int dprPercent;
-    friend bool operator==(const GlowKey &, const GlowKey &) = default;
-};
-
-size_t qHash(const GlowKey &k, size_t seed)
-{
-    return qHashMulti(seed, k.caption, k.font, k.size.width(), k.size.height(), k.flags, k.color,
-                      k.dprPercent);
-}
-
-// A soft glow the shape of the caption, drawn under it; cached per caption and look.
-QImage captionGlow(const QPainter &p, QSize size, int flags, const QString &caption,
-                   const QColor &color)
-{
-    static QCache<GlowKey, QImage> cache(1024);
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const GlowKey key{caption, p.font().key(), size, flags, color.rgba(), qRound(dpr * 100)};
-    if (const QImage *glow = cache.object(key))
-        return *glow;
-    const QSize padded = size.grownBy(QMargins(glowRadius, glowRadius, glowRadius, glowRadius));
-    QImage text((QSizeF(padded) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    text.setDevicePixelRatio(dpr);
-    text.fill(Qt::transparent);
-    {
-        QPainter tp(&text);
-        tp.setFont(p.font());
-        tp.setLayoutDirection(p.layoutDirection());
-        tp.setPen(Qt::black);
-        tp.drawText(QRect(QPoint(glowRadius, glowRadius), size), flags, caption);
-    }
-    // The blur thins a one-pixel stroke to a third; the gain brings it back.
-    QImage glow = glowImage(text, qRound(glowRadius * dpr), color, 3.0);
-    glow.setDevicePixelRatio(dpr);
-    cache.insert(key, new QImage(glow), int(glow.sizeInBytes() / 1024) + 1);
-    return glow;
-}
-
 struct CaptionKey
 {
     QString caption;
-    QString font;
+    QString font; // the face drawn follows from it and the pixel ratio
     QSize size;
-    int flags;
+    int alignment;
+    bool mnemonic;
     CaptionEffect effect;
     QRgb text, light, dark;
     int dprPercent;
-    Qt::LayoutDirection direction;
     int hints;
     friend bool operator==(const CaptionKey &, const CaptionKey &) = default;
 };
 
 size_t qHash(const CaptionKey &k, size_t seed)
 {
-    return qHashMulti(seed, k.caption, k.font, k.size.width(), k.size.height(), k.flags,
-                      int(k.effect), k.text, k.light, k.dark, k.dprPercent, int(k.direction),
-                      k.hints);
+    return qHashMulti(seed, k.caption, k.font, k.size.width(), k.size.height(), k.alignment,
+                      k.mnemonic, int(k.effect), k.text, k.light, k.dark, k.dprPercent, k.hints);
 }
 
 // The caption's copies laid out and drawn once, at their offset from the caption's box.
@@ -98,30 +50,33 @@ struct CaptionImage
     QPoint offset;
 };
 
-CaptionImage captionImage(const QPainter &p, QSize size, int flags, const QString &caption,
+CaptionImage captionImage(const QPainter &p, QSize size, const CaptionSpec &spec,
                           CaptionEffect effect, const CaptionColors &colors)
 {
     // Kilobytes: a caption of a 100 x 36 button is a few at one device pixel per pixel.
     static QCache<CaptionKey, CaptionImage> cache(4 * 1024);
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    CaptionKey key{caption,
-                   p.font().key(),
+    CaptionKey key{spec.caption,
+                   spec.font.key(),
                    size,
-                   flags,
+                   int(spec.alignment & Qt::AlignHorizontal_Mask),
+                   spec.showMnemonic,
                    effect,
                    colors.text.rgba(),
                    effect == CaptionEffect::None ? 0 : colors.light.rgba(),
                    effect == CaptionEffect::None ? 0 : colors.dark.rgba(),
                    qRound(dpr * 100),
-                   p.layoutDirection(),
                    int(p.renderHints())};
     if (const CaptionImage *cached = cache.object(key))
         return *cached;
-    // Glyphs may reach past the box and its line, and the effect's copies past those.
+    const QFont drawFont = captionDrawingFont(spec.font, dpr);
+    const CaptionLines lines =
+        layOutCaption(spec.caption, spec.font, size.width(), spec.showMnemonic, spec.alignment);
+    // Glyphs may reach past the box, a substitute face a little further, and the effect's
+    // copies past those.
     const QRect box(QPoint(0, 0), size);
     const int margin = Metrics::effectOffset + 2;
-    const QRect reach = (QFontMetrics(p.font()).boundingRect(box, flags, caption) | box)
-                            .adjusted(-margin, -margin, margin, margin);
+    const QRect reach = (box | lines.ink).adjusted(-margin, -margin, margin, margin);
     auto *entry = new CaptionImage;
     entry->offset = reach.topLeft();
     entry->image =
@@ -131,13 +86,11 @@ CaptionImage captionImage(const QPainter &p, QSize size, int flags, const QStrin
     {
         QPainter tp(&entry->image);
         tp.setRenderHints(p.renderHints());
-        tp.setFont(p.font());
-        tp.setLayoutDirection(p.layoutDirection());
         tp.translate(-reach.topLeft());
         constexpr int d = Metrics::effectOffset;
         auto copy = [&](int dx, int dy, const QColor &color) {
             tp.setPen(color);
-            tp.drawText(box.translated(dx, dy), flags, caption);
+            drawCaptionLines(tp, box.translated(dx, dy), lines, drawFont);
         };
         switch (effect) {
         case CaptionEffect::Shadow:
@@ -321,14 +274,11 @@ void renderRegion(QPainter &p, const QRegion &region, const QColor &color)
     p.restore();
 }
 
-void renderCaption(QPainter &p, const QRect &rect, int flags, const QString &caption,
-                   CaptionEffect effect, const CaptionColors &colors)
+void renderCaption(QPainter &p, const QRect &rect, const CaptionSpec &spec, CaptionEffect effect,
+                   const CaptionColors &colors)
 {
-    if (colors.halo.isValid())
-        p.drawImage(rect.topLeft() - QPoint(glowRadius, glowRadius),
-                    captionGlow(p, rect.size(), flags, caption, colors.halo));
     // Laying the caption out is most of drawing it; its image is drawn instead.
-    const CaptionImage copies = captionImage(p, rect.size(), flags, caption, effect, colors);
+    const CaptionImage copies = captionImage(p, rect.size(), spec, effect, colors);
     p.drawImage(rect.topLeft() + copies.offset, copies.image);
 }
 

@@ -4,6 +4,7 @@
 #include "themepalette.h"
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -48,14 +49,21 @@ void renderArrow(QPainter &p, const QPointF &centre, const QColor &color);
 // A region filled with a colour, crisp.
 void renderRegion(QPainter &p, const QRegion &region, const QColor &color);
 
-// The caption, wrapped and aligned in rect; flags add Qt's alignment and mnemonic flags.
-// The effect's copies lie effectOffset pixels away: light and dark are their colours.
+// The caption, wrapped and aligned in rect as layOutCaption lays it out in font; drawn in
+// the face captionDrawingFont gives for the painter's pixel ratio. The effect's copies lie
+// effectOffset pixels away: light and dark are their colours.
 struct CaptionColors
 {
     QColor text, light, dark;
-    QColor halo; // invalid: none; else a soft glow under the text that keeps it readable
 };
-void renderCaption(QPainter &p, const QRect &rect, int flags, const QString &caption,
-                   CaptionEffect effect, const CaptionColors &colors);
+struct CaptionSpec
+{
+    QString caption; // as stored: '&' marks the mnemonic
+    QFont font;
+    bool showMnemonic = false;
+    Qt::Alignment alignment = Qt::AlignHCenter;
+};
+void renderCaption(QPainter &p, const QRect &rect, const CaptionSpec &spec, CaptionEffect effect,
+                   const CaptionColors &colors);
 
 } // namespace corvanta

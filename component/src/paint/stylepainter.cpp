@@ -33,14 +33,19 @@ CaptionColors StylePainter::captionColors(const FaceInput &in, const QColor &tex
                                           const StyleEnv &env) const
 {
     const QColor face = faceColor(in, env);
-    return {text, mix(face, Qt::white, 0.85), mix(face, Qt::black, 0.4), {}};
+    return {text, mix(face, Qt::white, 0.85), mix(face, Qt::black, 0.4)};
 }
 
 void StylePainter::paintFocus(QPainter &p, const QRect &rect, const QRegion &, const FaceInput &in,
                               const StyleEnv &env) const
 {
+    renderFocusRect(p, focusRect(rect, in.state), captionColor(in, env));
+}
+
+QRect StylePainter::focusRect(const QRect &rect, VisualState) const
+{
     const int inset = frameInset() + Metrics::focusInset - 1;
-    renderFocusRect(p, rect.adjusted(inset, inset, -inset, -inset), captionColor(in, env));
+    return rect.adjusted(inset, inset, -inset, -inset);
 }
 
 int StylePainter::frameInset() const

@@ -64,6 +64,9 @@ public:
     // shape is the button's outline where it is not its rectangle (shaped style).
     virtual void paintFocus(QPainter &p, const QRect &rect, const QRegion &shape,
                             const FaceInput &in, const StyleEnv &env) const;
+    // Where the dotted focus rectangle lies in rect in the state; empty where the style
+    // draws none.
+    virtual QRect focusRect(const QRect &rect, VisualState state) const;
     // Width of the frame the content stays inside.
     virtual int frameInset() const;
     // True when the picture is the face (shaped style): no frame, the caption over the
@@ -73,12 +76,12 @@ public:
                                    const StyleEnv &) const
     {
     }
-    // picture is drawn at at, device pixels with their pixel ratio.
-    virtual void paintOverPicture(QPainter &, const QImage &picture, const QPoint &at,
+    // Over the picture (device pixels with their pixel ratio), along shape's edge.
+    virtual void paintOverPicture(QPainter &, const QRegion &shape, const QImage &picture,
                                   const FaceInput &, const StyleEnv &) const
     {
+        Q_UNUSED(shape);
         Q_UNUSED(picture);
-        Q_UNUSED(at);
     }
 };
 

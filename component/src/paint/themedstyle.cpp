@@ -98,11 +98,9 @@ public:
 
     // In the focus state the cool glow shows the focus; the dotted rectangle only marks it
     // while the mouse's look covers the glow.
-    void paintFocus(QPainter &p, const QRect &rect, const QRegion &shape, const FaceInput &in,
-                    const StyleEnv &env) const override
+    QRect focusRect(const QRect &rect, VisualState state) const override
     {
-        if (in.state != VisualState::Focus)
-            StylePainter::paintFocus(p, rect, shape, in, env);
+        return state == VisualState::Focus ? QRect() : StylePainter::focusRect(rect, state);
     }
 
     QColor captionColor(const FaceInput &in, const StyleEnv &env) const override

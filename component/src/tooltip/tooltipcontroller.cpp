@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 namespace corvanta {
@@ -29,12 +30,30 @@ QRect screenArea(const QPoint &globalPos, const QWidget *button)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// The button that Tab moves on to from w: visible, enabled and taking focus by Tab.
+const QWidget *nextInFocusOrder(const QWidget *w)
+{
+    for (const QWidget *n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+        if (n->window() == w->window() && n->isVisible() && n->isEnabled() &&
+            (n->focusPolicy() & Qt::TabFocus))
+            return n;
+    }
+    return nullptr;
+}
+
+QRect globalRect(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
 } // namespace
 
 TooltipController::TooltipController(Corvantav1 *button) : QObject(button), m_button(button)
 {
     m_expiry.setSingleShot(true);
     connect(&m_expiry, &QTimer::timeout, this, &TooltipController::hide);
+    m_focusDelay.setSingleShot(true);
+    connect(&m_focusDelay, &QTimer::timeout, this, &TooltipController::openForKeyboardFocus);
     // Hiding a panel sends its buttons Hide events too.
     m_button->installEventFilter(this);
 }
@@ -62,7 +81,16 @@ void TooltipController::show(const QPoint &globalPos)
 
 void TooltipController::showForKeyboardFocus()
 {
-    const QRect button(m_button->mapToGlobal(QPoint(0, 0)), m_button->size());
+    // The pointer's delay: tabbing on past a button shows no tooltip for it.
+    m_focusDelay.start(m_button->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+}
+
+void TooltipController::openForKeyboardFocus()
+{
+    // A pointer's tooltip that came first stays.
+    if (!m_button->hasFocus() || isVisible())
+        return;
+    const QRect button = globalRect(m_button);
     TooltipAnchor anchor;
     anchor.x = button.center().x();
     anchor.belowY = button.bottom() + 1 + M::buttonGap;
@@ -95,9 +123,27 @@ void TooltipController::open(const TooltipAnchor &at, Origin origin)
             m_window->windowHandle()->setTransientParent(owner);
     }
     TooltipAnchor anchor = at;
-    if (origin == Origin::Keyboard)
+    const QRect screen = screenArea(QPoint(anchor.x, anchor.belowY), m_button);
+    m_window->place(anchor, screen);
+    if (origin == Origin::Keyboard) {
         anchor.indent = m_window->outlineRect().width() / 2;
-    m_window->place(anchor, screenArea(QPoint(anchor.x, anchor.belowY), m_button));
+        m_window->place(anchor, screen);
+        // Above the button instead where below it would cover the next stop of Tab and the
+        // screen has the room.
+        const QWidget *next = nextInFocusOrder(m_button);
+        auto covers = [&] {
+            return next &&
+                   m_window->outlineRect().translated(m_window->pos()).intersects(globalRect(next));
+        };
+        if (covers()) {
+            QRect upper = screen;
+            upper.setBottom(anchor.belowY - 1);
+            m_window->place(anchor, upper);
+            const QRect outline = m_window->outlineRect().translated(m_window->pos());
+            if (covers() || outline.bottom() > anchor.aboveY)
+                m_window->place(anchor, screen);
+        }
+    }
     m_window->show();
     m_origin = origin;
 
@@ -108,6 +154,7 @@ void TooltipController::open(const TooltipAnchor &at, Origin origin)
 void TooltipController::hide()
 {
     m_expiry.stop();
+    m_focusDelay.stop();
     if (shownController == this)
         shownController = nullptr;
     if (qApp)

@@ -25,7 +25,8 @@ public:
 
     // A pointer resting at globalPos: shown below the cursor, the balloon's stem at the spot.
     void show(const QPoint &globalPos);
-    // Focus that came by Tab: shown under the button.
+    // Focus that came by Tab: shown after the hover delay, under the button, or above it
+    // where the tooltip would cover the next button in the focus order.
     void showForKeyboardFocus();
     void hide();
     bool isVisible() const;
@@ -48,10 +49,12 @@ private:
         Keyboard
     };
     void open(const TooltipAnchor &anchor, Origin origin);
+    void openForKeyboardFocus();
 
     Corvantav1 *m_button;
     std::unique_ptr<TooltipWindow> m_window;
     QTimer m_expiry;
+    QTimer m_focusDelay;
     Origin m_origin = Origin::Pointer;
 };
 

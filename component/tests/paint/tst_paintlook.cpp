@@ -89,6 +89,8 @@ private Q_SLOTS:
     void derivedPictureFollowsTheStateEffect();
     void maskColourIsNotDrawn();
     void shapedButtonIsItsPicture();
+    void shapedEdgeIsAntiAliased_data();
+    void shapedEdgeIsAntiAliased();
     void onlyTheChangedButtonRepaints();
     void altUnderlinesEveryButtonsMnemonic();
     void themeFollowsTheDesktopHighlight_data();
@@ -354,6 +356,51 @@ void ButtonLookTest::shapedButtonIsItsPicture()
     QTest::mouseClick(button.get(), Qt::LeftButton, {}, QPoint(64, 15));
     QCOMPARE(clicked.count(), 1);
     button->setParent(nullptr);
+}
+
+void ButtonLookTest::shapedEdgeIsAntiAliased_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("borderWidth");
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        QTest::addRow("rim @%gx", scale) << scale << 1;
+        QTest::addRow("no rim @%gx", scale) << scale << 0;
+    }
+}
+
+// The splash's outline, rim or not, blends into what lies behind at every scale: most of
+// the pixels along it are partly covered, none of the bitmap's stair steps show whole.
+void ButtonLookTest::shapedEdgeIsAntiAliased()
+{
+    QFETCH(qreal, scale);
+    QFETCH(int, borderWidth);
+    auto button = lookcases::makeButton(settingsWith({{"caption", QString()},
+                                                      {"appearance", 2},
+                                                      {"picture", lookcases::splashBitmap()},
+                                                      {"maskcolor", qint32(0x00FFFFFF)},
+                                                      {"borderwidth", qint16(borderWidth)},
+                                                      {"picturealignment", 4}}),
+                                        {92, 43});
+    const QImage image = renderPreview(*button, PreviewLook::Normal, scale, Qt::transparent);
+    int edge = 0, partial = 0;
+    for (int y = 1; y + 1 < image.height(); ++y) {
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            const int a = qAlpha(image.pixel(x, y));
+            if (a == 0)
+                continue;
+            const bool outside =
+                qAlpha(image.pixel(x - 1, y)) == 0 || qAlpha(image.pixel(x + 1, y)) == 0 ||
+                qAlpha(image.pixel(x, y - 1)) == 0 || qAlpha(image.pixel(x, y + 1)) == 0;
+            if (!outside)
+                continue;
+            ++edge;
+            if (a < 255)
+                ++partial;
+        }
+    }
+    QVERIFY(edge > 50);
+    QVERIFY2(partial * 2 > edge,
+             qPrintable(u"%1 of %2 edge pixels blended"_s.arg(partial).arg(edge)));
 }
 
 // Hovering one button repaints it and leaves its neighbour alone.

@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
@@ -180,6 +182,7 @@ private Q_SLOTS:
     void escapeDismissesOnlyTheTooltip();
     void oneTooltipAtATime();
     void tabFocusShowsTooltipUnderButton();
+    void tabFocusTooltipLeavesTheNextButtonFree();
     void textChangeReachesDescriptionAndShownTooltip();
     void longTextStaysLonger();
 
@@ -543,10 +546,16 @@ void TooltipsTest::tabFocusShowsTooltipUnderButton()
     first->setFocus(Qt::OtherFocusReason);
     QVERIFY(shownTooltips().isEmpty());
 
+    QElapsedTimer clock;
+    clock.start();
     QTest::keyClick(first, Qt::Key_Tab);
     QVERIFY(second->hasFocus());
+    // After the delay a resting pointer waits for, not at once.
+    QVERIFY(shownTooltips().isEmpty());
+    QTRY_VERIFY(shownTooltip());
+    // A coarse timer may fire a few per cent early.
+    QVERIFY(clock.elapsed() * 10 >= 9 * second->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
     TooltipWindow *window = shownTooltip();
-    QVERIFY(window);
     QCOMPARE(window->text(), "second");
     const QRect outline = window->outlineRect().translated(window->pos());
     const QRect button(second->mapToGlobal(QPoint(0, 0)), second->size());
@@ -555,8 +564,35 @@ void TooltipsTest::tabFocusShowsTooltipUnderButton()
 
     QTest::keyClick(second, Qt::Key_Backtab);
     QVERIFY(first->hasFocus());
-    QVERIFY(shownTooltip());
+    QTRY_VERIFY(shownTooltip());
     QCOMPARE(shownTooltip()->text(), "first");
+}
+
+void TooltipsTest::tabFocusTooltipLeavesTheNextButtonFree()
+{
+    // Tab runs from start to the button over next, which lies right under it.
+    Corvantav1 *start = makeButton(m_host.get(), {}, QString(), QRect(200, 10, 99, 36));
+    Corvantav1 *over = makeButton(m_host.get(), {1, "Title"}, "over", QRect(10, 150, 99, 36));
+    Corvantav1 *next = makeButton(m_host.get(), {}, QString(), QRect(10, 190, 99, 36));
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+    start->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(start, Qt::Key_Tab);
+    QVERIFY(over->hasFocus());
+    QTRY_VERIFY(shownTooltip());
+    const QRect outline = shownTooltip()->outlineRect().translated(shownTooltip()->pos());
+    const QRect below(next->mapToGlobal(QPoint(0, 0)), next->size());
+    QVERIFY2(!outline.intersects(below), "the tooltip covers the next button");
+    QVERIFY(outline.bottom() < over->mapToGlobal(QPoint(0, 0)).y());
+
+    // Tabbing on before the delay shows nothing for the button passed over.
+    QTest::keyClick(over, Qt::Key_Tab);
+    QVERIFY(next->hasFocus());
+    QTest::keyClick(next, Qt::Key_Backtab);
+    QTest::keyClick(over, Qt::Key_Backtab);
+    QVERIFY(start->hasFocus());
+    QTest::qWait(next->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay) + 100);
+    QVERIFY(shownTooltips().isEmpty());
 }
 
 void TooltipsTest::textChangeReachesDescriptionAndShownTooltip()

@@ -1,0 +1,240 @@
+#include "captiontext.h"
+
+#include <QCache>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace corvanta {
+namespace {
+
+// The caption as shown, and where its mnemonic letter is.
+void takeOutMnemonic(const QString &caption, bool showMnemonic, CaptionLines &out)
+{
+    out.text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c == u'&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption.at(i) != u'&' && showMnemonic && out.mnemonic < 0)
+                out.mnemonic = int(out.text.size());
+            out.text += caption.at(i);
+        } else if (c == u'\r' && i + 1 < caption.size() && caption.at(i + 1) == u'\n') {
+            continue;
+        } else {
+            out.text += c == u'\n' ? QChar(QChar::LineSeparator) : c;
+        }
+    }
+}
+
+QTextOption textOption(bool rightToLeft, QTextOption::WrapMode wrap = QTextOption::NoWrap)
+{
+    // Lines start at 0 in the layout; the box places them.
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(wrap);
+    return option;
+}
+
+qreal lineX(const CaptionLines &lines, int boxWidth, qreal lineWidth)
+{
+    if (lines.alignment & Qt::AlignRight)
+        return boxWidth - lineWidth;
+    if (lines.alignment & Qt::AlignHCenter)
+        return (boxWidth - lineWidth) / 2;
+    return 0;
+}
+
+// The lines laid out in drawFont with the breaks of the button's font; a substitute face is
+// a few per cent wider or narrower, and the difference is spread over the letter gaps, so
+// each line takes the width the button's font gives it.
+std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines,
+                                  const QFont &drawFont)
+{
+    layout.setText(lines.text);
+    layout.setFont(drawFont);
+    layout.setTextOption(textOption(lines.rightToLeft, QTextOption::WrapAnywhere));
+    QList<QTextLayout::FormatRange> formats;
+    if (lines.mnemonic >= 0) {
+        QTextLayout::FormatRange range;
+        range.start = lines.mnemonic;
+        range.length = 1;
+        range.format.setFontUnderline(true);
+        formats << range;
+    }
+    auto layOut = [&] {
+        layout.setFormats(formats);
+        std::vector<QTextLine> made;
+        layout.beginLayout();
+        for (const auto &line : lines.lines) {
+            QTextLine drawn = layout.createLine();
+            if (!drawn.isValid())
+                break;
+            drawn.setNumColumns(line.length);
+            drawn.setPosition(QPointF(0, 0));
+            made.push_back(drawn);
+        }
+        layout.endLayout();
+        return made;
+    };
+    std::vector<QTextLine> made = layOut();
+    if (drawFont == lines.font)
+        return made;
+    for (size_t i = 0; i < made.size(); ++i) {
+        const CaptionLines::Line &line = lines.lines[i];
+        const qreal gap = (line.width - made[i].naturalTextWidth()) / qMax(1, line.length);
+        QTextLayout::FormatRange range;
+        range.start = line.start;
+        range.length = line.length;
+        range.format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        range.format.setFontLetterSpacing(gap);
+        formats << range;
+    }
+    return layOut();
+}
+
+// The logical pixels the glyphs cover when drawn in drawFont at the pixel ratio, relative
+// to a box of the lines' size: what a bitmap face, hinting or a fallback face really draw.
+QRect drawnInk(const CaptionLines &lines, const QFont &drawFont, qreal dpr)
+{
+    const int m = lines.pitch;
+    const QRect canvas = QRect(QPoint(0, 0), lines.size).adjusted(-m, -m, m, m);
+    QImage image((QSizeF(canvas.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.translate(-canvas.topLeft());
+        p.setPen(Qt::black);
+        drawCaptionLines(p, QRect(QPoint(0, 0), lines.size), lines, drawFont);
+    }
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(int(std::floor(left / dpr)), int(std::floor(top / dpr))),
+                 QPoint(int(std::ceil((right + 1) / dpr)) - 1,
+                        int(std::ceil((bottom + 1) / dpr)) - 1))
+        .translated(canvas.topLeft());
+}
+
+struct LinesKey
+{
+    QString caption;
+    QString font;
+    int width;
+    bool mnemonic;
+    int alignment;
+    friend bool operator==(const LinesKey &, const LinesKey &) = default;
+};
+
+size_t qHash(const LinesKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.caption, k.font, k.width, k.mnemonic, k.alignment);
+}
+
+} // namespace
+
+CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
+                           Qt::Alignment alignment)
+{
+    // A layout tries a caption at a few widths, and drawing it asks again: measuring and
+    // finding where the glyphs fall is worth keeping.
+    static QCache<LinesKey, CaptionLines> cache(1024);
+    const LinesKey key{caption, font.key(), width, showMnemonic,
+                       int(alignment & Qt::AlignHorizontal_Mask)};
+    if (const CaptionLines *cached = cache.object(key))
+        return *cached;
+    CaptionLines out;
+    out.font = font;
+    out.rightToLeft = caption.isRightToLeft();
+    out.alignment = alignment & Qt::AlignHorizontal_Mask;
+    takeOutMnemonic(caption, showMnemonic, out);
+    const QFontMetrics fm(font);
+    out.ascent = fm.ascent();
+    out.pitch = qMax(fm.height(), fm.lineSpacing());
+
+    // At blanks; only a word wider than the line breaks inside, and then the caption asks
+    // for that word's width, so a layout looking for room that holds it looks further.
+    QTextLayout layout(out.text, font);
+    qreal widest = 0;
+    for (const auto wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+        layout.setTextOption(textOption(out.rightToLeft, wrap));
+        out.lines.clear();
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(qMax(1, width));
+            line.setPosition(QPointF(0, 0));
+            out.lines.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
+        }
+        layout.endLayout();
+        const qreal natural = widest;
+        widest = 0;
+        for (const auto &line : out.lines)
+            widest = qMax(widest, line.width);
+        if (wrap == QTextOption::WordWrap && widest <= width)
+            break;
+        widest = qMax(widest, natural);
+    }
+    const int lineCount = int(out.lines.size());
+    out.size = QSize(int(std::ceil(widest - 0.01)),
+                     lineCount == 0 ? 0 : (lineCount - 1) * out.pitch + fm.height());
+
+    // The glyphs as drawn at one device pixel per pixel and at two, in the face drawn there.
+    out.ink = drawnInk(out, font, 1) | drawnInk(out, captionDrawingFont(font, 2), 2);
+    cache.insert(key, new CaptionLines(out));
+    return out;
+}
+
+QFont captionDrawingFont(const QFont &font, qreal dpr)
+{
+    if (dpr < 1.5)
+        return font;
+    static QHash<QString, bool> scalable;
+    const QString key = font.key();
+    auto it = scalable.find(key);
+    if (it == scalable.end()) {
+        const QFontInfo info(font);
+        it = scalable.insert(key,
+                             QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()));
+    }
+    if (*it)
+        return font;
+    // Tahoma drew the bitmap faces' successors; it has their cap height at the same size.
+    QFont substitute = font;
+    substitute.setFamilies(QStringList{QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")} +
+                           font.families().mid(1));
+    // Hinting would round each advance to a whole pixel of the logical size, a device
+    // pixel ratio below what the glyphs are drawn at: the design widths are spread best.
+    substitute.setHintingPreference(QFont::PreferNoHinting);
+    return substitute;
+}
+
+void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
+                      const QFont &drawFont)
+{
+    QTextLayout layout;
+    const std::vector<QTextLine> made = drawnLines(layout, lines, drawFont);
+    for (size_t i = 0; i < made.size(); ++i) {
+        const QTextLine &drawn = made[i];
+        drawn.draw(&p, QPointF(box.left() + lineX(lines, box.width(), lines.lines[i].width),
+                               box.top() + int(i) * lines.pitch + lines.ascent - drawn.ascent()));
+    }
+}
+
+} // namespace corvanta

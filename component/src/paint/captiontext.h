@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QMargins>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace corvanta {
+
+// A caption laid out in the button's own font as it measures at one device pixel per pixel:
+// line breaks, line pitch, baseline and width are the same at every scale, so the caption
+// takes the same room and keeps the same margins. Above that scale a bitmap face is drawn in
+// a scalable one (captionDrawingFont), fitted to those lines.
+struct CaptionLines
+{
+    struct Line
+    {
+        int start = 0;
+        int length = 0;
+        qreal width = 0; // of its text, trailing blanks left out
+    };
+    QFont font;        // the button's, which measured the lines
+    QString text;      // as shown: "&" marks taken out, "&&" made one
+    int mnemonic = -1; // index in text of the letter to underline; -1: none
+    bool rightToLeft = false;
+    Qt::Alignment alignment = Qt::AlignHCenter; // of each line in the box
+    std::vector<Line> lines;
+    int ascent = 0; // the first baseline lies this far below the box's top
+    int pitch = 0;  // from one baseline to the next
+    QSize size;     // the box: the widest line by the lines' height
+    // The glyphs' pixels relative to the box's top left, whichever face draws them: inside
+    // the box where the font leaves room above its capitals, past it for a fallback face.
+    QRect ink;
+};
+
+// The caption wrapped at blanks to at most width (a word longer than that breaks where it
+// must); a line separator or CR LF in the caption breaks the line.
+CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
+                           Qt::Alignment alignment);
+
+// The face a caption is drawn in at the pixel ratio: the font itself, or, for a bitmap face
+// above ratio 1.5, a scalable face of the same pixel size and weight.
+QFont captionDrawingFont(const QFont &font, qreal dpr);
+
+// Draws the lines in box with their baselines where the layout puts them, in drawFont; a
+// substitute face's lines are fitted to the width the button's font gives them.
+void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
+                      const QFont &drawFont);
+
+} // namespace corvanta

@@ -1,0 +1,62 @@
+#include "legibility.h"
+
+#include "primitives.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace corvanta {
+namespace {
+
+// Relative luminance and contrast ratio, as WCAG defines them.
+qreal luminance(const QColor &c)
+{
+    auto linear = [](qreal v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const qreal la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor legibleShade(const QColor &text, const QColor &behind, qreal wanted)
+{
+    if (contrast(text, behind) >= wanted)
+        return text;
+    for (int step = 1; step <= 20; ++step) {
+        const qreal t = step / 20.0;
+        const QColor darker = mix(text, Qt::black, t), lighter = mix(text, Qt::white, t);
+        const bool dark = contrast(darker, behind) >= wanted;
+        const bool light = contrast(lighter, behind) >= wanted;
+        if (dark && light)
+            return contrast(darker, behind) >= contrast(lighter, behind) ? darker : lighter;
+        if (dark || light)
+            return dark ? darker : lighter;
+    }
+    return contrast(Qt::black, behind) >= contrast(Qt::white, behind) ? QColor(Qt::black)
+                                                                      : QColor(Qt::white);
+}
+
+} // namespace
+
+QColor legibleOn(const QColor &text, const QColor &behind)
+{
+    constexpr qreal wanted = 3.3;
+    if (!behind.isValid())
+        return text;
+    // A button asks on every paint, with the same few pairs of colours.
+    static QHash<std::pair<QRgb, QRgb>, QColor> chosen;
+    const std::pair<QRgb, QRgb> key{text.rgba(), behind.rgba()};
+    if (const auto it = chosen.constFind(key); it != chosen.cend())
+        return *it;
+    if (chosen.size() > 256)
+        chosen.clear();
+    return *chosen.insert(key, legibleShade(text, behind, wanted));
+}
+
+} // namespace corvanta
