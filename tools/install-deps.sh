@@ -9,6 +9,7 @@ packages=(
   libxkbcommon-dev
   fonts-wine fonts-dejavu-core fonts-thai-tlwg fonts-noto-core
   xvfb xauth openbox xdotool x11-utils imagemagick dbus at-spi2-core
+  xcompmgr weston qt6-wayland python3-pyatspi
   libbenchmark-dev valgrind strace
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
