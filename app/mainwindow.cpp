@@ -239,6 +239,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+QWidget *MainWindow::panel(int number) const
+{
+    if (number < 0 || number >= int(panelsInOrder.size()))
+        return nullptr;
+    return m_controls.panel(QString::fromLatin1(panelsInOrder[size_t(number)]));
+}
+
 void MainWindow::showPanel()
 {
     const host::ButtonGroup *tabs = m_controls.buttonGroups.at(QStringLiteral("cmdNavigate"));
