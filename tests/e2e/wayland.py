@@ -107,9 +107,11 @@ def test_next_menu_by_f4_opens_under_the_button(suite):
     suite.session.key("F4")
     state = {"last": None}
     next_on_screen = program.rect_on_screen(NEXT).inset(-2)
+    # The focus leaves the Other tab, which loses its focus rectangle, for Next.
+    focus_moved = [next_on_screen, program.rect_on_screen(TABS[5]).inset(-2)]
 
     def settled():
-        box = suite.changes(before, [next_on_screen])
+        box = suite.changes(before, focus_moved)
         same = box is not None and box == state["last"]
         state["last"] = box
         return box if same else None
@@ -119,7 +121,7 @@ def test_next_menu_by_f4_opens_under_the_button(suite):
         raise Failure("F4 opened the menu at %d,%d, not under Next at %d,%d"
                       % ((box.x, box.y) + expected))
     suite.session.key("Escape")
-    suite.wait_closed(Popup(box, before, [next_on_screen]), "Next's menu")
+    suite.wait_closed(Popup(box, before, focus_moved), "Next's menu")
     program.stop()
 
 
