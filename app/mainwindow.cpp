@@ -199,9 +199,14 @@ void MainWindow::showCentred()
     // the native window exists; an X11 window manager frames a window only when it is mapped,
     // so the window is centred again when first exposed if its frame has changed by then.
     winId();
-    centreOnScreen();
-    if (QWindow *handle = windowHandle())
-        handle->installEventFilter(this);
+    // A Wayland client cannot place its windows: the compositor does, and centring is its to do.
+    const bool compositorPlaces =
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (!compositorPlaces) {
+        centreOnScreen();
+        if (QWindow *handle = windowHandle())
+            handle->installEventFilter(this);
+    }
     show();
     if (auto *first = m_controls.button(QStringLiteral("cmdNavigate(0)")))
         first->setFocus(Qt::OtherFocusReason);
@@ -232,6 +237,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             centreOnScreen();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QWidget *MainWindow::panel(int number) const
+{
+    if (number < 0 || number >= int(panelsInOrder.size()))
+        return nullptr;
+    return m_controls.panel(QString::fromLatin1(panelsInOrder[size_t(number)]));
 }
 
 void MainWindow::showPanel()

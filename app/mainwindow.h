@@ -28,6 +28,8 @@ public:
 
     int currentPanel() const { return m_currentPanel; }
     const BuiltControls &controls() const { return m_controls; }
+    // The content panel of a CurrentPanel number, nullptr past the last.
+    QWidget *panel(int number) const;
 
     // The handlers of the window, as the events reach them.
     void navigateClick(int index);

@@ -10,6 +10,7 @@ packages=(
   fonts-wine fonts-dejavu-core fonts-thai-tlwg fonts-noto-core
   fonts-noto-mono
   xvfb xauth openbox xdotool x11-utils imagemagick dbus at-spi2-core
+  xcompmgr weston qt6-wayland python3-pyatspi
   libbenchmark-dev valgrind strace
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian

@@ -1,6 +1,7 @@
 #include "corvantav1_p.h"
 
 #include "accessibility/accessiblebutton.h"
+#include "paint/focuscue.h"
 #include "tooltip/tooltipcontroller.h"
 
 #include <QApplication>
@@ -101,6 +102,20 @@ PaintContext Corvantav1Private::paintContext() const
     c.palette = q->palette();
     c.devicePixelRatio = q->devicePixelRatioF();
     c.isWindow = q->isWindow();
+    return c;
+}
+
+PaintContext Corvantav1Private::withFocusCue(PaintContext c) const
+{
+    if (!keyboardFocus || !c.hasFocus || options->showFocus)
+        return c;
+    PaintContext unfocused = c;
+    unfocused.hasFocus = false;
+    StateInputs main = inputsFor(Part::Main), dropDown = inputsFor(Part::DropDown);
+    main.focused = dropDown.focused = false;
+    unfocused.state = resolveState(main);
+    unfocused.dropDownState = resolveState(dropDown);
+    c.focusCue = focusGoesUnseen(c, unfocused);
     return c;
 }
 
@@ -301,7 +316,7 @@ bool Corvantav1::event(QEvent *e)
 void Corvantav1::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintButton(painter, d->paintContext());
+    paintButton(painter, d->withFocusCue(d->paintContext()));
 }
 
 void Corvantav1::mousePressEvent(QMouseEvent *e)
@@ -311,6 +326,7 @@ void Corvantav1::mousePressEvent(QMouseEvent *e)
         return;
     }
     d->tooltip->hide();
+    d->keyboardFocus = false; // a click shows no focus cue
     const auto part = d->partAt(e->position().toPoint());
     if (part == Corvantav1Private::Part::None) {
         e->ignore();
@@ -410,6 +426,10 @@ void Corvantav1::leaveEvent(QEvent *)
 void Corvantav1::focusInEvent(QFocusEvent *e)
 {
     update();
+    if (e->reason() != Qt::ActiveWindowFocusReason)
+        d->keyboardFocus = e->reason() == Qt::TabFocusReason ||
+                           e->reason() == Qt::BacktabFocusReason ||
+                           e->reason() == Qt::ShortcutFocusReason;
     if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
         d->tooltip->showForKeyboardFocus();
     QWidget::focusInEvent(e);

@@ -27,6 +27,8 @@ public:
     Part partAt(const QPoint &pos) const;
     StateInputs inputsFor(Part part) const;
     PaintContext paintContext() const;
+    // Keyboard focus that the look alone would not show gets the style's focus indicator.
+    PaintContext withFocusCue(PaintContext context) const;
     void setHoveredPart(Part part);
     void setPressedPart(Part part);
     void releaseMain(); // the click of the main part: own toggle first, then clicked()
@@ -42,6 +44,7 @@ public:
     Part hovered = Part::None;
     Part pressed = Part::None;
     bool pressedBySpace = false;
+    bool keyboardFocus = false; // the focus came by the keyboard, not by a click
     int shortcutId = 0;
     std::unique_ptr<TooltipController> tooltip;
 };

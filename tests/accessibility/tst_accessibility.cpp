@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QTimer>
 
@@ -29,6 +30,8 @@ void record(QAccessibleEvent *event)
 // The State flags are bit-fields: named, not pointed to.
 bool flagOf(const QAccessible::State &state, const QString &flag)
 {
+    if (flag == "selected")
+        return state.selected;
     return flag == "checked" ? state.checked : state.pressed;
 }
 
@@ -109,6 +112,8 @@ private Q_SLOTS:
     void labelReadsAsItsText_data();
     void labelReadsAsItsText();
     void everyButtonAndLabelIsReachableFromTheWindow();
+    void treeReadsInReadingOrder();
+    void tooltipWindowReadsAsToolTip();
     void stateChangesAreTold_data();
     void stateChangesAreTold();
     void textChangesAreTold_data();
@@ -136,21 +141,22 @@ void AccessibilityTest::buttonReportsCaptionRoleStateAndTooltip_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
     QTest::addColumn<bool>("checkable");
-    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("checked"); // a page tab's selected state
     QTest::addColumn<QString>("description");
     QTest::addColumn<QStringList>("actions");
 
     const int button = QAccessible::Button;
     const int withMenu = QAccessible::ButtonMenu;
+    const int tab = QAccessible::PageTab;
     QTest::newRow("tab, pressed") << "cmdNavigate(0)"
-                                  << "Main info" << button << true << true << ""
+                                  << "Main info" << tab << false << true << ""
                                   << QStringList{press, toggle};
     QTest::newRow("tab, raised") << "cmdNavigate(4)"
-                                 << "ToolTip / Unicode" << button << true << false << ""
+                                 << "ToolTip / Unicode" << tab << false << false << ""
                                  << QStringList{press, toggle};
-    QTest::newRow("toggle on the Mode panel")
-        << "MyButton1(3)"
-        << "Windows XP" << button << true << false << "" << QStringList{press, toggle};
+    QTest::newRow("toggle on the Mode panel") << "MyButton1(3)"
+                                              << "Windows XP" << int(QAccessible::CheckBox) << true
+                                              << false << "" << QStringList{press, toggle};
     QTest::newRow("Next, drop-down")
         << "cmdNav_Next"
         << "Next" << withMenu << false << false << "You can choose between 3 Tooltip styles"
@@ -181,7 +187,14 @@ void AccessibilityTest::buttonReportsCaptionRoleStateAndTooltip()
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(int(iface->role()), role);
     QCOMPARE(bool(iface->state().checkable), checkable);
-    QCOMPARE(bool(iface->state().checked), checked);
+    if (role == QAccessible::PageTab) {
+        QVERIFY(iface->state().selectable);
+        QCOMPARE(bool(iface->state().selected), checked);
+        QCOMPARE(iface->parent()->role(), QAccessible::PageTabList);
+        QCOMPARE(iface->parent()->child(iface->parent()->indexOfChild(iface)), iface);
+    } else {
+        QCOMPARE(bool(iface->state().checked), checked);
+    }
     QCOMPARE(bool(iface->state().hasPopup), role == QAccessible::ButtonMenu);
     QVERIFY(iface->state().focusable);
     QCOMPARE(iface->text(QAccessible::Description), description);
@@ -207,7 +220,9 @@ void AccessibilityTest::labelReadsAsItsText_data()
                                   << "Corvanta v1";
     QTest::newRow("fixed caption") << "Label13"
                                    << "And Source code available at special price.";
-    QTest::newRow("written at start-up") << "lblInfo" << layout::mainInfoFeatureList();
+    QTest::newRow("written at start-up, its lines as one")
+        << "lblInfo"
+        << layout::mainInfoFeatureList().replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     QTest::newRow("default font and colour")
         << "Label5(0)"
         << "You can set a picture for normal state, down, disabled, on focus and on mouse over.";
@@ -221,6 +236,7 @@ void AccessibilityTest::labelReadsAsItsText()
     QAccessibleInterface *iface = accessibleOf(demo.window->controls().label(control));
     QCOMPARE(iface->role(), QAccessible::StaticText);
     QCOMPARE(iface->text(QAccessible::Name), name);
+    QVERIFY(iface->state().readOnly);
     QVERIFY(!iface->state().focusable);
 }
 
@@ -244,14 +260,80 @@ void AccessibilityTest::everyButtonAndLabelIsReachableFromTheWindow()
         QVERIFY2(reached.contains(label), qPrintable(name));
 }
 
+void AccessibilityTest::treeReadsInReadingOrder()
+{
+    Demo demo;
+    demo.show();
+    QAccessibleInterface *window = accessibleOf(demo.window);
+    QStringList top;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        QCOMPARE(child->parent(), window);
+        top << QStringLiteral("%1 %2").arg(int(child->role())).arg(child->text(QAccessible::Name));
+    }
+    const auto pane = [](const char *name) {
+        return QStringLiteral("%1 %2").arg(int(QAccessible::Pane)).arg(QLatin1String(name));
+    };
+    const QStringList expected{pane(""),
+                               QStringLiteral("%1 ").arg(int(QAccessible::PageTabList)),
+                               pane("Main info"),
+                               pane("Appearance"),
+                               pane("Mode"),
+                               pane("Picture"),
+                               pane("ToolTip / Unicode"),
+                               pane("Other"),
+                               QStringLiteral("%1 Next").arg(int(QAccessible::ButtonMenu))};
+    QCOMPARE(top, expected);
+
+    // Within every panel, shown or not, the buttons come in their focus order.
+    for (int panel = 0; panel < 6; ++panel) {
+        QWidget *widget = demo.window->panel(panel);
+        QAccessibleInterface *iface = accessibleOf(widget);
+        QList<QObject *> read;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QCOMPARE(iface->child(i)->parent(), iface);
+            if (qobject_cast<corvanta::Corvantav1 *>(iface->child(i)->object()))
+                read << iface->child(i)->object();
+        }
+        QList<QObject *> focus;
+        for (QWidget *w = demo.window->nextInFocusChain(); w != demo.window;
+             w = w->nextInFocusChain()) {
+            if (w->parentWidget() == widget && qobject_cast<corvanta::Corvantav1 *>(w) &&
+                !focus.contains(w))
+                focus << w;
+        }
+        QCOMPARE(read, focus);
+    }
+}
+
+void AccessibilityTest::tooltipWindowReadsAsToolTip()
+{
+    Demo demo;
+    demo.window->navigateClick(4);
+    demo.show();
+    corvanta::Corvantav1 *button = demo.button(QStringLiteral("MyButton1(5)"));
+    QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), button->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(button, &help);
+    QWidget *tooltip = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::ToolTip)
+            tooltip = w;
+    QVERIFY(tooltip);
+    QAccessibleInterface *iface = accessibleOf(tooltip);
+    QCOMPARE(iface->role(), QAccessible::ToolTip);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Balloon tooltip"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("This a balloon tooltip"));
+    QVERIFY(!iface->state().invisible);
+}
+
 void AccessibilityTest::stateChangesAreTold_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("panel");      // shown first, so that the mouse reaches the button
     QTest::addColumn<QString>("change"); // "write Value", "click" or "press"
-    QTest::addColumn<QString>("state");  // "checked" or "pressed"
+    QTest::addColumn<QString>("state");  // "checked", "selected" or "pressed"
     QTest::newRow("Value written on a tab") << "cmdNavigate(3)" << 0 << "write Value"
-                                            << "checked";
+                                            << "selected";
     QTest::newRow("click on a toggle button") << "MyButton1(3)" << 2 << "click"
                                               << "checked";
     QTest::newRow("mouse on a push button") << "MyButton1(2)" << 4 << "press"
@@ -355,7 +437,9 @@ void AccessibilityTest::actionsDoWhatTheButtonDoes()
     if (!menu.isEmpty())
         closeMenuWhenOpen(&opened);
     accessibleOf(demo.button(control))->actionInterface()->doAction(action);
-    QCOMPARE(opened, menu);
+    // The action returns at once; the menu opens once the caller has its answer.
+    QVERIFY(opened.isEmpty());
+    QTRY_COMPARE(opened, menu);
     QCOMPARE(demo.window->currentPanel(), panel);
     QCOMPARE(demo.pressedTabs(), QList<int>{panel});
     QCOMPARE(demo.button(control)->value(), value);

@@ -10,6 +10,7 @@ Positions are the layout's twips divided by 15, in the window's client coordinat
 import argparse
 import os
 import struct
+import subprocess
 import sys
 import time
 import traceback
@@ -73,6 +74,8 @@ class Shot:
 
 
 class Suite:
+    program_class = Program
+
     def __init__(self, program_path, artifacts):
         self.program_path = program_path
         self.artifacts = artifacts
@@ -81,7 +84,7 @@ class Suite:
         self.panel_refs = None
 
     def start(self, extra_env=None):
-        program = Program(self.session, self.program_path, extra_env)
+        program = self.program_class(self.session, self.program_path, extra_env)
         self.programs.append(program)
         program.park_mouse()
         return program
@@ -144,6 +147,12 @@ class Suite:
             self.panel_refs = {"start": start, "panels": panels, "pressed": pressed,
                                "raised": raised}
         return self.panel_refs
+
+    def after_test(self):
+        """Checks that hold after every test; a stage adds its own."""
+
+    def make_session(self):
+        return XSession(os.path.join(HERE, "openbox-rc.xml"))
 
     def check_showing(self, shot, panel, what):
         """Panel `panel` shown and its tab the only one pressed, as the tabs showed them."""
@@ -411,6 +420,52 @@ def test_keyboard_focus_shows_each_tooltip_in_tab_order(suite):
     program.stop()
 
 
+def test_pointer_tooltips_stay_with_and_without_a_compositing_manager(suite):
+    # Resting on each button of the tooltip row shows its tooltip until the pointer leaves.
+    # Balloons are translucent (a visual of depth 32) only where a compositing manager blends
+    # them; the window lies clear of the pointer either way, or the button would lose it.
+    s = suite.session
+    problems = []
+    for composited in (False, True):
+        manager = None
+        if composited:
+            manager = subprocess.Popen(["xcompmgr"], env=s.env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            wait_until(lambda: '"xcompmgr"' in s.run("xwininfo", "-root", "-children"),
+                       "xcompmgr to take the screen")
+        try:
+            program = suite.start()
+            suite.click_tab(program, TOOLTIP)
+            for index, rect in enumerate(TOOLTIP_ROW):
+                what = "tooltip row %d %s" % (index, "composited" if composited else "alone")
+                before = {w.id for w in s.popups()}
+                x, y = program.to_screen(*rect.center())
+                s.move_mouse(x, y)
+                tip = wait_until(lambda: [w for w in s.popups()
+                                          if w.id not in before and w.rect.w > 1],
+                                 "the tooltip of %s" % what)[0]
+                time.sleep(1.5)
+                info = s.window_info(tip.id)
+                if not info or not info.viewable:
+                    problems.append("%s: gone while the pointer rested" % what)
+                elif info.rect.contains(x, y):
+                    problems.append("%s: its window %r lies under the pointer" % (what, info.rect))
+                balloon = index in (1, 3)
+                depth = s.run("xwininfo", "-id", str(tip.id)).split("Depth:")[1].split()[0]
+                if balloon and (depth == "32") != composited:
+                    problems.append("%s: a balloon of depth %s" % (what, depth))
+                program.park_mouse()
+                wait_until(lambda: tip.id not in {w.id for w in s.popups()},
+                           "the tooltip of %s to go" % what)
+            program.stop()
+        finally:
+            if manager:
+                manager.terminate()
+                manager.wait()
+    if problems:
+        raise Failure("; ".join(problems))
+
+
 def float32(v):
     return struct.unpack("f", struct.pack("f", v))[0]
 
@@ -484,7 +539,7 @@ def test_closing_from_the_window_manager_ends_the_program(suite):
 TESTS = [v for k, v in list(globals().items()) if k.startswith("test_")]
 
 
-def main():
+def main(tests=TESTS, suite_class=Suite):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build", help="build directory with bin/corvanta-demo")
     parser.add_argument("--program", help="the program to test (default: BUILD/bin/corvanta-demo)")
@@ -499,18 +554,24 @@ def main():
         print("0 passed, 1 failed")
         return 1
 
-    suite = Suite(os.path.abspath(program), artifacts)
+    suite = suite_class(os.path.abspath(program), artifacts)
     passed = failed = 0
     started = time.monotonic()
     try:
-        suite.session = XSession(os.path.join(HERE, "openbox-rc.xml"))
-        for test in TESTS:
+        try:
+            suite.session = suite.make_session()
+        except Failure as e:
+            print("FAIL  the session did not start: %s" % e)
+            print("0 passed, 1 failed")
+            return 1
+        for test in tests:
             name = test.__name__[len("test_"):]
             if args.pattern not in name:
                 continue
             t0 = time.monotonic()
             try:
                 test(suite)
+                suite.after_test()
                 passed += 1
                 print("PASS  %s (%.1f s)" % (name, time.monotonic() - t0), flush=True)
             except Exception as e:  # a failing check or a broken tool: report, go on

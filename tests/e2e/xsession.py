@@ -59,6 +59,8 @@ class Rect:
         return self.x + self.w // 2, self.y + self.h // 2
 
     def __eq__(self, other):
+        if not isinstance(other, Rect):
+            return NotImplemented
         return (self.x, self.y, self.w, self.h) == (other.x, other.y, other.w, other.h)
 
     def __repr__(self):
@@ -140,7 +142,8 @@ class XWindow:
 
 
 class XSession:
-    """Xvfb on a free display with openbox managing it."""
+    """Xvfb on a free display with openbox managing it, or with no window manager when
+    openbox_config is None."""
 
     def __init__(self, openbox_config):
         self.workdir = tempfile.mkdtemp(prefix="corvanta-e2e-")
@@ -159,10 +162,15 @@ class XSession:
         self._logs = []
         try:
             self._start_xvfb()
-            self._start_openbox(openbox_config)
+            if openbox_config:
+                self._start_openbox(openbox_config)
+            self._start_more()
         except BaseException:
             self.close()
             raise
+
+    def _start_more(self):
+        """What a session built on this one starts once the X server runs."""
 
     def _log(self, name):
         f = open(os.path.join(self.workdir, name + ".log"), "wb")
@@ -216,7 +224,11 @@ class XSession:
             probe.terminate()
             probe.wait()
 
+    def _stop_more(self):
+        """Stops what _start_more started."""
+
     def close(self):
+        self._stop_more()
         for proc in (self._wm, self._xvfb):
             if proc and proc.poll() is None:
                 proc.terminate()

@@ -1,5 +1,7 @@
 #include "accessiblebutton.h"
 
+#include "../tooltip/tooltipwindow.h"
+
 #include <corvanta/corvantav1.h>
 
 #include <QCoreApplication>
@@ -15,6 +17,8 @@ QAccessibleInterface *buttonFactory(const QString &, QObject *object)
 {
     if (auto *button = qobject_cast<Corvantav1 *>(object))
         return new AccessibleButton(button);
+    if (auto *tooltip = qobject_cast<TooltipWindow *>(object))
+        return new QAccessibleWidget(tooltip, QAccessible::ToolTip);
     return nullptr;
 }
 
@@ -101,10 +105,43 @@ QString AccessibleButton::text(QAccessible::Text t) const
     }
 }
 
+QAccessibleInterface *AccessibleButton::parent() const
+{
+    // A container's interface may group some of its children under an interface of its own,
+    // as a window does its tab buttons under a page tab list: the parent is the one that lists
+    // the button among its children.
+    QAccessibleInterface *container = QAccessibleWidget::parent();
+    if (!container || container->indexOfChild(this) >= 0)
+        return container;
+    for (int i = 0; i < container->childCount(); ++i) {
+        QAccessibleInterface *group = container->child(i);
+        if (group && group->object() != button() && group->indexOfChild(this) >= 0)
+            return group;
+    }
+    return container;
+}
+
+bool AccessibleButton::isPageTab() const
+{
+    if (button()->mode() != Corvantav1::Mode::Toggle)
+        return false;
+    const QAccessibleInterface *container = parent();
+    return container && container->role() == QAccessible::PageTabList;
+}
+
 QAccessible::Role AccessibleButton::role() const
 {
-    return button()->mode() == Corvantav1::Mode::DropDown ? QAccessible::ButtonMenu
-                                                          : QAccessible::Button;
+    switch (button()->mode()) {
+    case Corvantav1::Mode::Toggle:
+        // Qt's bridge has no toggle button role: a check box is read as "checked", as
+        // Qt's own checkable buttons are.
+        return isPageTab() ? QAccessible::PageTab : QAccessible::CheckBox;
+    case Corvantav1::Mode::DropDown:
+        return QAccessible::ButtonMenu;
+    case Corvantav1::Mode::Push:
+        break;
+    }
+    return QAccessible::Button;
 }
 
 QAccessible::State AccessibleButton::state() const
@@ -113,8 +150,13 @@ QAccessible::State AccessibleButton::state() const
     s.pressed = button()->isDown();
     switch (button()->mode()) {
     case Corvantav1::Mode::Toggle:
-        s.checkable = true;
-        s.checked = button()->value();
+        if (isPageTab()) {
+            s.selectable = true;
+            s.selected = button()->value();
+        } else {
+            s.checkable = true;
+            s.checked = button()->value();
+        }
         break;
     case Corvantav1::Mode::DropDown:
         s.hasPopup = true;
@@ -145,6 +187,12 @@ void AccessibleButton::doAction(const QString &actionName)
         QAccessibleWidget::doAction(actionName);
         return;
     }
+    if (key == Qt::Key_F4) {
+        // The menu runs its own event loop until it closes: the caller, often in another
+        // process waiting for the reply, must not wait that long.
+        QCoreApplication::postEvent(button(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        return;
+    }
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(button(), &press);
 }
@@ -172,6 +220,7 @@ void makeAccessible(Corvantav1 *button)
             return;
         QAccessible::State changed;
         changed.checked = true;
+        changed.selected = true; // a page tab's
         QAccessibleStateChangeEvent e(button, changed);
         QAccessible::updateAccessibility(&e);
     });

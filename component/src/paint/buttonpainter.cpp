@@ -56,7 +56,7 @@ FaceInput faceInput(const PaintContext &c, VisualState state, bool hot)
     in.state = state;
     in.toggled = c.toggled && state == VisualState::Down;
     in.hot = hot;
-    in.focusIndicator = o.showFocus && c.hasFocus;
+    in.focusIndicator = c.hasFocus && (o.showFocus || c.focusCue);
     in.back = storedColor(o.backColors, state, c.palette);
     if (o.borderColor)
         in.border = resolveOleColor(*o.borderColor, c.palette);
@@ -506,7 +506,7 @@ void paintButton(QPainter &p, const PaintContext &c)
 
     if (hasDropDown)
         paintDropDownContent(p, c, style, env, dropDown, dpr);
-    if (c.hasFocus && o.showFocus)
+    if (c.hasFocus && (o.showFocus || c.focusCue))
         style.paintFocus(p, c.mainRect, shape, main, env);
 }
 

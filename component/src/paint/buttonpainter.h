@@ -22,6 +22,7 @@ struct PaintContext
     VisualState state = VisualState::Normal;
     VisualState dropDownState = VisualState::Normal;
     bool hasFocus = false;
+    bool focusCue = false; // keyboard focus the look alone would not show: draw the indicator
     bool toggled = false;
     bool showMnemonic = false;
     QString caption; // as stored: '&' marks the mnemonic, "&&" is one ampersand

@@ -79,6 +79,12 @@ bool windowBlends(const QWindow *window)
 {
     if (testOverride)
         return *testOverride;
+    // A Wayland compositor blends every surface whose buffer has alpha, and Qt's Wayland
+    // backing store always has it; the window's format does not say so there.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return true;
+    // On X11 the visual decides: with a compositing manager Qt picks one with alpha if the
+    // server has one.
     return window && window->format().hasAlpha();
 }
 

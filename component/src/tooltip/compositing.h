@@ -10,7 +10,8 @@ namespace corvanta {
 // their transparent pixels would show black, so shaped windows need a mask instead.
 bool desktopComposites();
 
-// True when a translucent top-level, created on such a desktop, got a surface with alpha.
+// True when a translucent top-level, created on such a desktop, really is blended: always on
+// Wayland, on X11 when it got a visual with alpha.
 bool windowBlends(const QWindow *window);
 
 // Lets tests take either path whatever the desktop; nullopt asks the desktop again.

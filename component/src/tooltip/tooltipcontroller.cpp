@@ -24,6 +24,10 @@ int testDisplayMsec = 0;
 
 QRect screenArea(const QPoint &globalPos, const QWidget *button)
 {
+    // A Wayland client does not learn where the compositor put its window, only where its
+    // pop-ups lie relative to it: the one area it knows to be on screen is its own window.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return button->window()->frameGeometry();
     const QScreen *screen = QGuiApplication::screenAt(globalPos);
     if (!screen)
         screen = button->screen();
@@ -169,8 +173,8 @@ bool TooltipController::isVisible() const
 
 void TooltipController::textChanged()
 {
+    // The accessible description falls back to the text; one the program set stays.
     const QString text = m_button->toolTipText();
-    m_button->setAccessibleDescription(text);
     if (!isVisible())
         return;
     if (text.isEmpty())

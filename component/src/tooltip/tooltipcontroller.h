@@ -30,7 +30,7 @@ public:
     void showForKeyboardFocus();
     void hide();
     bool isVisible() const;
-    // The button's tooltip text changed: its accessible description and a shown tooltip follow.
+    // The button's tooltip text changed: a shown tooltip follows.
     void textChanged();
 
     // The window of the tooltip on screen, if it is this button's.

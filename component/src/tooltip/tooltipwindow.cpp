@@ -104,12 +104,15 @@ QSize TooltipWindow::outlineSize() const
     return {};
 }
 
-QMargins TooltipWindow::shadowMargins() const
+QMargins TooltipWindow::shadowMargins(StemSide stemSide) const
 {
     if (!m_composited)
         return {};
-    return QMargins(M::shadowBlur, M::shadowBlur - M::shadowOffsetY, M::shadowBlur,
-                    M::shadowBlur + M::shadowOffsetY);
+    // None beyond the stem's tip: the tip lies next to the pointer, and a window under the
+    // pointer would take it from the button. The stem's height leaves the body's shadow room.
+    return QMargins(M::shadowBlur, stemSide == StemSide::Top ? 0 : M::shadowBlur - M::shadowOffsetY,
+                    M::shadowBlur,
+                    stemSide == StemSide::Bottom ? 0 : M::shadowBlur + M::shadowOffsetY);
 }
 
 QRect TooltipWindow::balloonBody() const

@@ -48,7 +48,8 @@ protected:
 
 private:
     QSize outlineSize() const;
-    QMargins shadowMargins() const;
+    QMargins shadowMargins() const { return shadowMargins(m_stemSide); }
+    QMargins shadowMargins(StemSide stemSide) const;
     QRect balloonBody() const;
     QPainterPath balloonOutline(qreal inset) const;
     void updateShape();

@@ -5,6 +5,7 @@
 
 #include <corvanta/corvantav1.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -373,6 +374,8 @@ void TooltipsTest::balloonStemPointsAtPointer()
              qPrintable(
                  QStringLiteral("tip at %1, pointer at %2").arg(window->x() + tipX).arg(spot.x())));
     QVERIFY(qAbs(window->y() + tipY - spot.y()) <= 2);
+    // Not even the shadow's margin lies under the pointer, which would leave the button.
+    QVERIFY(!window->geometry().contains(spot));
 }
 
 void TooltipsTest::pointerTooltipStartsBesideCursor_data()
@@ -395,6 +398,7 @@ void TooltipsTest::pointerTooltipStartsBesideCursor()
              qPrintable(QStringLiteral("left edge %1, pointer %2").arg(window->x()).arg(spot.x())));
     QVERIFY(window->y() >= spot.y() + 16);
     QVERIFY(window->y() <= spot.y() + 24);
+    QVERIFY(!window->geometry().contains(spot));
 }
 
 void TooltipsTest::placement_data()
@@ -598,13 +602,16 @@ void TooltipsTest::tabFocusTooltipLeavesTheNextButtonFree()
 void TooltipsTest::textChangeReachesDescriptionAndShownTooltip()
 {
     Corvantav1 *button = makeButton(m_host.get(), {2, "Title"}, "old");
-    QCOMPARE(button->accessibleDescription(), "old");
+    const auto description = [button] {
+        return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
+    };
+    QCOMPARE(description(), "old");
     restPointer(button);
     QVERIFY(shownTooltip());
     const int oldWidth = shownTooltip()->width();
 
     button->setToolTipText("a new and much longer text");
-    QCOMPARE(button->accessibleDescription(), "a new and much longer text");
+    QCOMPARE(description(), "a new and much longer text");
     QVERIFY(shownTooltip());
     QCOMPARE(shownTooltip()->text(), "a new and much longer text");
     QVERIFY(shownTooltip()->width() > oldWidth);
@@ -613,6 +620,12 @@ void TooltipsTest::textChangeReachesDescriptionAndShownTooltip()
     QVERIFY(shownTooltips().isEmpty());
     restPointer(button);
     QVERIFY(shownTooltips().isEmpty());
+
+    // A description the program gave the button itself outlives any tooltip text.
+    button->setAccessibleDescription("the program's own");
+    button->setToolTipText("another text");
+    QCOMPARE(button->accessibleDescription(), "the program's own");
+    QCOMPARE(description(), "the program's own");
 }
 
 void TooltipsTest::longTextStaysLonger()
