@@ -1,8 +1,17 @@
-#include "buttonoptions.h"
+#include "corvantav1_p.h"
 
 #include <QTest>
 
+#include <memory>
+
 using namespace corvanta;
+
+namespace {
+std::unique_ptr<Corvantav1> parse(const ButtonSettings &settings, QString *error)
+{
+    return std::unique_ptr<Corvantav1>(Corvantav1::create(settings, nullptr, error));
+}
+} // namespace
 
 Q_DECLARE_METATYPE(corvanta::SettingValue)
 
@@ -47,7 +56,7 @@ void ButtonOptionsTest::rejectsBadSetting()
     ButtonSettings settings{{"caption", QStringLiteral("Broken button")}};
     settings.set(name, value);
     QString error;
-    QVERIFY(!parseButtonOptions(settings, &error));
+    QVERIFY(!parse(settings, &error));
     QVERIFY2(error.contains(QLatin1String("Broken button")), qPrintable(error));
     QVERIFY2(error.contains(name), qPrintable(error));
     QVERIFY2(error.contains(mentions), qPrintable(error));
@@ -69,8 +78,9 @@ void ButtonOptionsTest::acceptsRecordsWithoutTheirPicture()
     settings.set(name, value);
     settings.set("tooltiptitle", QStringLiteral("Title without a style"));
     QString error;
-    const auto options = parseButtonOptions(settings, &error);
-    QVERIFY2(options, qPrintable(error));
+    const auto button = parse(settings, &error);
+    QVERIFY2(button, qPrintable(error));
+    const ButtonOptions *options = &buttonOptions(*button);
     QCOMPARE(options->tooltipStyle, TooltipStyle::Standard);
     QVERIFY(options->pictures.normal.isNull());
 }
@@ -86,8 +96,9 @@ void ButtonOptionsTest::readsStoredMeanings()
         {"borderwidth", qint16(0)},
     };
     QString error;
-    const auto o = parseButtonOptions(settings, &error);
-    QVERIFY2(o, qPrintable(error));
+    const auto button = parse(settings, &error);
+    QVERIFY2(button, qPrintable(error));
+    const ButtonOptions *o = &buttonOptions(*button);
     QCOMPARE(o->style, Style::Flat);
     QVERIFY(o->borderStates.has(StateSet::Over) && o->borderStates.has(StateSet::Focus));
     QVERIFY(!o->borderStates.has(StateSet::Down));

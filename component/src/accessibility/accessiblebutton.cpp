@@ -166,7 +166,7 @@ void makeAccessible(Corvantav1 *button)
     Q_UNUSED(installed);
 
     new PressedWatcher(button);
-    QObject::connect(button, &Corvantav1::valueChanged, button, [button] {
+    QObject::connect(button, &Corvantav1::toggled, button, [button] {
         // Value is the checked state of a toggle button; the other modes do not show it.
         if (button->mode() != Corvantav1::Mode::Toggle)
             return;

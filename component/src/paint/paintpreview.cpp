@@ -1,6 +1,6 @@
 #include "paintpreview.h"
 
-#include <corvanta/corvantav1.h>
+#include "../corvantav1_p.h"
 
 #include <QPainter>
 
@@ -28,19 +28,7 @@ QPalette classicPalette()
 
 PaintContext previewContext(const Corvantav1 &button, PreviewLook look, bool showMnemonic)
 {
-    PaintContext c;
-    c.options = &button.options();
-    c.rect = button.rect();
-    c.dropDownRect = button.dropDownRect();
-    c.mainRect = c.dropDownRect.isEmpty()
-                     ? c.rect
-                     : QRect(c.rect.topLeft(), QPoint(c.dropDownRect.left() - 1, c.rect.bottom()));
-    c.caption = button.caption();
-    c.font = button.font();
-    c.palette = button.palette();
-    c.showMnemonic = showMnemonic;
-    c.devicePixelRatio = 1;
-    const bool toggle = button.mode() == Corvantav1::Mode::Toggle;
+    const bool toggle = button.isCheckable();
     StateInputs in;
     StateInputs dropDown;
     switch (look) {
@@ -68,10 +56,10 @@ PaintContext previewContext(const Corvantav1 &button, PreviewLook look, bool sho
         in.hovered = dropDown.hovered = dropDown.pressed = true;
         break;
     }
-    c.state = resolveState(in);
-    c.dropDownState = resolveState(dropDown);
-    c.hasFocus = in.focused;
-    c.toggled = in.toggled;
+    PaintContext c = Corvantav1Private::get(&button)->paintContext(in, dropDown, showMnemonic);
+    // Drawn into an image of its own, not onto the screen the button may be a window of.
+    c.devicePixelRatio = 1;
+    c.isWindow = false;
     return c;
 }
 
