@@ -212,6 +212,13 @@ void Corvantav1Private::captionChanged()
     Q_EMIT q->captionChanged(q->text());
 }
 
+bool Corvantav1Private::isPicture(const PictureAsset &asset, const QPixmap &pixmap) const
+{
+    if (asset.isNull() || pixmap.isNull())
+        return asset.isNull() && pixmap.isNull();
+    return asset.images().size() == 1 && asset.images().first() == pixmap.toImage();
+}
+
 QPixmap Corvantav1Private::pixmapOf(const PictureAsset &asset) const
 {
     if (asset.isNull())
@@ -249,7 +256,7 @@ Corvantav1::~Corvantav1() = default;
 
 QColor Corvantav1::systemColor(int index)
 {
-    return QColor(0, 0, qBound(0, index, systemColorCount - 1), 0);
+    return toQColor(0x80000000u | OleColor(qBound(0, index, systemColorCount - 1)));
 }
 
 void Corvantav1::setText(const QString &text)
@@ -679,7 +686,8 @@ QPixmap Corvantav1::picture() const
 
 void Corvantav1::setPicture(const QPixmap &picture)
 {
-    setPicture(toPictureAsset(picture));
+    if (!d->isPicture(d->options.pictures.normal, picture))
+        setPicture(toPictureAsset(picture));
 }
 
 void Corvantav1::setPicture(const PictureAsset &picture)
@@ -700,7 +708,8 @@ QPixmap Corvantav1::pictureOver() const
 
 void Corvantav1::setPictureOver(const QPixmap &picture)
 {
-    setPictureOver(toPictureAsset(picture));
+    if (!d->isPicture(d->options.pictures.over, picture))
+        setPictureOver(toPictureAsset(picture));
 }
 
 void Corvantav1::setPictureOver(const PictureAsset &picture)
@@ -721,7 +730,8 @@ QPixmap Corvantav1::pictureDown() const
 
 void Corvantav1::setPictureDown(const QPixmap &picture)
 {
-    setPictureDown(toPictureAsset(picture));
+    if (!d->isPicture(d->options.pictures.down, picture))
+        setPictureDown(toPictureAsset(picture));
 }
 
 void Corvantav1::setPictureDown(const PictureAsset &picture)
@@ -742,7 +752,8 @@ QPixmap Corvantav1::pictureFocus() const
 
 void Corvantav1::setPictureFocus(const QPixmap &picture)
 {
-    setPictureFocus(toPictureAsset(picture));
+    if (!d->isPicture(d->options.pictures.focus, picture))
+        setPictureFocus(toPictureAsset(picture));
 }
 
 void Corvantav1::setPictureFocus(const PictureAsset &picture)
@@ -763,7 +774,8 @@ QPixmap Corvantav1::pictureDisabled() const
 
 void Corvantav1::setPictureDisabled(const QPixmap &picture)
 {
-    setPictureDisabled(toPictureAsset(picture));
+    if (!d->isPicture(d->options.pictures.disabled, picture))
+        setPictureDisabled(toPictureAsset(picture));
 }
 
 void Corvantav1::setPictureDisabled(const PictureAsset &picture)
@@ -784,7 +796,8 @@ QPixmap Corvantav1::dropDownPicture() const
 
 void Corvantav1::setDropDownPicture(const QPixmap &picture)
 {
-    setDropDownPicture(toPictureAsset(picture));
+    if (!d->isPicture(d->options.dropDownPicture, picture))
+        setDropDownPicture(toPictureAsset(picture));
 }
 
 void Corvantav1::setDropDownPicture(const PictureAsset &picture)

@@ -54,6 +54,8 @@ public:
     void changed(Change change);
     void captionChanged();
     QPixmap pixmapOf(const PictureAsset &asset) const;
+    // Whether the pixmap is the picture already set, so that setting it again is no change.
+    bool isPicture(const PictureAsset &asset, const QPixmap &pixmap) const;
 
     template <typename T> bool assign(T &field, const T &value, Change change)
     {

@@ -28,10 +28,11 @@ class Corvantav1Private;
 // property can change at any time and the button follows at once. create() applies a record
 // through the same setters.
 //
-// Colours: an invalid QColor is "not set", the style's own colour (reset). A colour with alpha
-// 0 is the system colour whose number is its blue channel (0 to 24, see olecolor.h), looked up
-// in the widget's palette each time it is drawn: QColor(0, 0, 15, 0) is the button face.
-// systemColor(15) builds it; Qt Designer edits it as the transparent colour #0f000000 (ARGB).
+// Colours: an invalid QColor is "not set", the style's own colour (reset). A system colour,
+// looked up in the widget's palette each time it is drawn, is the colour whose ARGB value is
+// its OleColor 0x800000nn (olecolor.h): alpha 128, red and green 0, blue the number nn, 0 to
+// 24. systemColor(15) is the button face, which Qt Designer shows and edits as #8000000f.
+// Other colours are drawn opaque.
 //
 // Drop-down mode (appearanceMode DropDown) adds a part at the right edge. Pressing it, or
 // Alt+Down or F4, raises dropDownClicked() and then opens menu() under the button, when one
@@ -507,3 +508,22 @@ private:
 } // namespace corvanta
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(corvanta::Corvantav1::States)
+
+// Records take the button's enums by their stored numbers.
+namespace corvanta {
+#define CORVANTA_SETTING_ENUM(E)                                                                   \
+    template <> struct IsSettingEnum<Corvantav1::E> : std::true_type                               \
+    {                                                                                              \
+    };
+CORVANTA_SETTING_ENUM(Appearance)
+CORVANTA_SETTING_ENUM(Theme)
+CORVANTA_SETTING_ENUM(Mode)
+CORVANTA_SETTING_ENUM(CaptionEffect)
+CORVANTA_SETTING_ENUM(PictureEffect)
+CORVANTA_SETTING_ENUM(DepthMode)
+CORVANTA_SETTING_ENUM(ToolTipStyle)
+CORVANTA_SETTING_ENUM(ToolTipIcon)
+CORVANTA_SETTING_ENUM(Placement)
+CORVANTA_SETTING_ENUM(State)
+#undef CORVANTA_SETTING_ENUM
+} // namespace corvanta
