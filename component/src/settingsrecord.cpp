@@ -1,5 +1,6 @@
 #include "settingsrecord.h"
 
+#include "paint/stylepainter.h"
 #include "propertyvalues.h"
 
 #include <QMetaEnum>
@@ -110,7 +111,13 @@ const std::vector<SettingRule> &rules()
              return true;
          }},
         colorRule("transparentcolor", &B::setTransparentColor),
-        enumRule("appearance", &B::setAppearance),
+        {"appearance", K::Int32,
+         [](B &b, const SettingValue &v) {
+             if (!isStoredStyle(intOf(v)))
+                 return false;
+             b.setAppearance(B::Appearance(intOf(v)));
+             return true;
+         }},
         enumRule("appearancethemes", &B::setAppearanceThemes),
         enumRule("appearancemode", &B::setAppearanceMode),
         colorRule("backcolor", &B::setBackColor),
