@@ -2,6 +2,7 @@
 
 #include "../corvantav1_p.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace corvanta {
@@ -63,17 +64,35 @@ PaintContext previewContext(const Corvantav1 &button, PreviewLook look, bool sho
     return c;
 }
 
-QImage renderPreview(const Corvantav1 &button, PreviewLook look, qreal dpr,
-                     const QColor &background, bool showMnemonic)
+namespace {
+QImage render(const Corvantav1 &button, const PaintContext &c, qreal dpr, const QColor &background)
 {
     QImage image((QSizeF(button.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(background);
-    const PaintContext c = previewContext(button, look, showMnemonic);
     QPainter p(&image);
     p.setClipRegion(buttonShape(c));
     paintButton(p, c);
+    p.end();
     return image;
+}
+} // namespace
+
+QImage renderPreview(const Corvantav1 &button, PreviewLook look, qreal dpr,
+                     const QColor &background, bool showMnemonic)
+{
+    return render(button, previewContext(button, look, showMnemonic), dpr, background);
+}
+
+QImage renderCurrent(const Corvantav1 &button, qreal dpr, const QColor &background)
+{
+    using Part = Corvantav1Private::Part;
+    const Corvantav1Private *d = Corvantav1Private::get(&button);
+    PaintContext c = d->paintContext(d->liveInputs(Part::Main), d->liveInputs(Part::DropDown),
+                                     QGuiApplication::keyboardModifiers() & Qt::AltModifier);
+    c.devicePixelRatio = 1;
+    c.isWindow = false;
+    return render(button, c, dpr, background);
 }
 
 } // namespace corvanta
