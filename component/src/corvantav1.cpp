@@ -77,9 +77,24 @@ bool isArrowKey(int key)
 
 using Change = Corvantav1Private::Change;
 
-Corvantav1Private::Corvantav1Private(Corvantav1 *q)
-    : q(q), tooltip(std::make_unique<TooltipController>(q))
+Corvantav1Private::Corvantav1Private(Corvantav1 *q) : q(q) {}
+
+TooltipController &Corvantav1Private::tooltipController()
 {
+    if (!tooltip)
+        tooltip = std::make_unique<TooltipController>(q);
+    return *tooltip;
+}
+
+void Corvantav1Private::hideTooltip()
+{
+    if (tooltip)
+        tooltip->hide();
+}
+
+bool Corvantav1Private::tooltipShown() const
+{
+    return tooltip && tooltip->isVisible();
 }
 
 Corvantav1Private::~Corvantav1Private() = default;
@@ -164,7 +179,7 @@ void Corvantav1Private::setDropDownPressed(bool pressed)
 void Corvantav1Private::activateDropDown()
 {
     QPointer<Corvantav1> guard(q);
-    tooltip->hide();
+    hideTooltip();
     Q_EMIT q->dropDownClicked();
     if (guard && menu)
         q->showMenu();
@@ -172,6 +187,7 @@ void Corvantav1Private::activateDropDown()
 
 void Corvantav1Private::updateMask()
 {
+    maskStale = false;
     maskedCaption = q->text();
     if (options.style != Style::Shaped) {
         if (!q->mask().isEmpty())
@@ -195,10 +211,15 @@ void Corvantav1Private::changed(Change change)
     switch (change) {
     case Change::Layout:
         q->updateGeometry();
-        updateMask();
+        // A hidden button's shape waits for its show (and a pending resize) to be worked out.
+        if (q->isVisible())
+            updateMask();
+        else
+            maskStale = true;
         break;
     case Change::ToolTip:
-        tooltip->settingsChanged();
+        if (tooltip)
+            tooltip->settingsChanged();
         break;
     case Change::Look:
         break;
@@ -228,21 +249,27 @@ QPixmap Corvantav1Private::pixmapOf(const PictureAsset &asset) const
     return QPixmap::fromImage(asset.bestImage(qMin(q->width(), q->height())));
 }
 
-Corvantav1::Corvantav1(QWidget *parent)
+Corvantav1::Corvantav1(QWidget *parent) : Corvantav1(parent, true) {}
+
+Corvantav1::Corvantav1(QWidget *parent, bool withDefaultFont)
     : QAbstractButton(parent), d(std::make_unique<Corvantav1Private>(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    setFont(defaultFont());
+    if (withDefaultFont)
+        setFont(defaultFont());
     watchAltKey();
     makeAccessible(this);
 }
 
 Corvantav1 *Corvantav1::create(const ButtonSettings &settings, QWidget *parent, QString *error)
 {
-    auto button = std::make_unique<Corvantav1>(parent);
+    // A record's font is set once, not after the default.
+    const SettingValue *font = settings.find(u"font");
+    const bool recordFont = font && kindOf(*font) == SettingKind::Font;
+    std::unique_ptr<Corvantav1> button(new Corvantav1(parent, !recordFont));
     button->d->applyingRecord = true;
     if (!applySettings(*button, settings, error))
         return nullptr;
@@ -693,7 +720,7 @@ void Corvantav1::setPicture(const QPixmap &picture)
 void Corvantav1::setPicture(const PictureAsset &picture)
 {
     if (d->assignPicture(d->options.pictures.normal, picture, Change::Layout))
-        Q_EMIT pictureChanged(this->picture());
+        Q_EMIT pictureChanged();
 }
 
 void Corvantav1::resetPicture()
@@ -715,7 +742,7 @@ void Corvantav1::setPictureOver(const QPixmap &picture)
 void Corvantav1::setPictureOver(const PictureAsset &picture)
 {
     if (d->assignPicture(d->options.pictures.over, picture, Change::Layout))
-        Q_EMIT pictureOverChanged(pictureOver());
+        Q_EMIT pictureOverChanged();
 }
 
 void Corvantav1::resetPictureOver()
@@ -737,7 +764,7 @@ void Corvantav1::setPictureDown(const QPixmap &picture)
 void Corvantav1::setPictureDown(const PictureAsset &picture)
 {
     if (d->assignPicture(d->options.pictures.down, picture, Change::Layout))
-        Q_EMIT pictureDownChanged(pictureDown());
+        Q_EMIT pictureDownChanged();
 }
 
 void Corvantav1::resetPictureDown()
@@ -759,7 +786,7 @@ void Corvantav1::setPictureFocus(const QPixmap &picture)
 void Corvantav1::setPictureFocus(const PictureAsset &picture)
 {
     if (d->assignPicture(d->options.pictures.focus, picture, Change::Layout))
-        Q_EMIT pictureFocusChanged(pictureFocus());
+        Q_EMIT pictureFocusChanged();
 }
 
 void Corvantav1::resetPictureFocus()
@@ -781,7 +808,7 @@ void Corvantav1::setPictureDisabled(const QPixmap &picture)
 void Corvantav1::setPictureDisabled(const PictureAsset &picture)
 {
     if (d->assignPicture(d->options.pictures.disabled, picture, Change::Layout))
-        Q_EMIT pictureDisabledChanged(pictureDisabled());
+        Q_EMIT pictureDisabledChanged();
 }
 
 void Corvantav1::resetPictureDisabled()
@@ -803,7 +830,7 @@ void Corvantav1::setDropDownPicture(const QPixmap &picture)
 void Corvantav1::setDropDownPicture(const PictureAsset &picture)
 {
     if (d->assignPicture(d->options.dropDownPicture, picture, Change::Look))
-        Q_EMIT dropDownPictureChanged(dropDownPicture());
+        Q_EMIT dropDownPictureChanged();
 }
 
 void Corvantav1::resetDropDownPicture()
@@ -1165,13 +1192,17 @@ bool Corvantav1::event(QEvent *e)
     case QEvent::ToolTip: {
         auto *help = static_cast<QHelpEvent *>(e);
         if (d->partAt(help->pos()) == Corvantav1Private::Part::None)
-            d->tooltip->hide();
+            d->hideTooltip();
         else
-            d->tooltip->show(help->globalPos());
+            d->tooltipController().show(help->globalPos());
         return true;
     }
     case QEvent::ToolTipChange:
-        d->tooltip->textChanged();
+        // The text is also the accessible description, tooltip shown or not.
+        if (d->tooltip)
+            d->tooltip->textChanged();
+        else
+            setAccessibleDescription(toolTip());
         Q_EMIT toolTipTextChanged(toolTip());
         break;
     default:
@@ -1194,7 +1225,7 @@ void Corvantav1::paintEvent(QPaintEvent *)
 void Corvantav1::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton)
-        d->tooltip->hide();
+        d->hideTooltip();
     const auto part = d->partAt(e->position().toPoint());
     if (e->button() == Qt::LeftButton && part == Corvantav1Private::Part::DropDown) {
         d->hovered = part;
@@ -1240,8 +1271,8 @@ void Corvantav1::keyPressEvent(QKeyEvent *e)
             click();
         return;
     case Qt::Key_Escape:
-        if (!isDown() && d->tooltip->isVisible()) {
-            d->tooltip->hide();
+        if (!isDown() && d->tooltipShown()) {
+            d->hideTooltip();
             return;
         }
         break;
@@ -1276,7 +1307,7 @@ void Corvantav1::enterEvent(QEnterEvent *e)
 void Corvantav1::leaveEvent(QEvent *e)
 {
     d->setHoveredPart(Corvantav1Private::Part::None);
-    d->tooltip->hide();
+    d->hideTooltip();
     QAbstractButton::leaveEvent(e);
 }
 
@@ -1284,7 +1315,7 @@ void Corvantav1::focusInEvent(QFocusEvent *e)
 {
     update();
     if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
-        d->tooltip->showForKeyboardFocus();
+        d->tooltipController().showForKeyboardFocus();
     // QAbstractButton takes Tab away from a group's unchecked members, as for radio buttons;
     // only an exclusive group is one.
     if (d->isExclusive())
@@ -1295,7 +1326,7 @@ void Corvantav1::focusInEvent(QFocusEvent *e)
 
 void Corvantav1::focusOutEvent(QFocusEvent *e)
 {
-    d->tooltip->hide();
+    d->hideTooltip();
     update();
     QAbstractButton::focusOutEvent(e);
 }
@@ -1306,7 +1337,7 @@ void Corvantav1::changeEvent(QEvent *e)
     case QEvent::EnabledChange:
         if (!isEnabled()) {
             d->dropDownPressed = false;
-            d->tooltip->hide();
+            d->hideTooltip();
         }
         update();
         break;
@@ -1322,6 +1353,13 @@ void Corvantav1::changeEvent(QEvent *e)
         break;
     }
     QAbstractButton::changeEvent(e);
+}
+
+void Corvantav1::showEvent(QShowEvent *e)
+{
+    if (d->maskStale)
+        d->updateMask();
+    QAbstractButton::showEvent(e);
 }
 
 void Corvantav1::resizeEvent(QResizeEvent *e)

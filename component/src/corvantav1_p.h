@@ -54,6 +54,10 @@ public:
     void changed(Change change);
     void captionChanged();
     QPixmap pixmapOf(const PictureAsset &asset) const;
+    // The tooltip is made when first shown: most buttons never show theirs.
+    TooltipController &tooltipController();
+    void hideTooltip();
+    bool tooltipShown() const;
     // Whether the pixmap is the picture already set, so that setting it again is no change.
     bool isPicture(const PictureAsset &asset, const QPixmap &pixmap) const;
 
@@ -83,8 +87,9 @@ public:
     // While a record is applied, changes wait for one update at its end.
     bool applyingRecord = false;
     bool pendingLayout = false;
-    QString maskedCaption; // the caption the shape was last worked out for
-    std::unique_ptr<TooltipController> tooltip;
+    QString maskedCaption;  // the caption the shape was last worked out for
+    bool maskStale = false; // a change while hidden: the shape is worked out on show
+    std::unique_ptr<TooltipController> tooltip; // null until first shown
 };
 
 // The settings of a button, for the painters, the preview and the tooltip.

@@ -170,9 +170,16 @@ const std::vector<SettingRule> &rules()
 
 const SettingRule *ruleFor(QStringView name)
 {
-    for (const auto &rule : rules()) {
-        if (name == QLatin1StringView(rule.name))
-            return &rule;
+    // Records are read at every start: the names' lengths are worked out once.
+    static const std::vector<QLatin1StringView> names = [] {
+        std::vector<QLatin1StringView> all;
+        for (const auto &rule : rules())
+            all.emplace_back(rule.name);
+        return all;
+    }();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (name == names[i])
+            return &rules()[i];
     }
     return nullptr;
 }

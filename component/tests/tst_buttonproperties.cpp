@@ -222,8 +222,11 @@ void ButtonPropertiesTest::shapeFollowsALiveChange()
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             narrow.setPixelColor(x, y, Qt::red);
-    B button;
+    QWidget window;
+    B &button = *new B(&window);
     button.resize(60, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     button.setAppearance(B::Appearance::Shaped);
     button.setPictureAlignment(B::Placement::TopLeft);
     button.setPicture(QPixmap::fromImage(wide));

@@ -34,6 +34,9 @@ class Corvantav1Private;
 // 24. systemColor(15) is the button face, which Qt Designer shows and edits as #8000000f.
 // Other colours are drawn opaque.
 //
+// The picture properties' change signals carry no value: reading a picture loads it, and a
+// record's pictures load only when first drawn.
+//
 // Drop-down mode (appearanceMode DropDown) adds a part at the right edge. Pressing it, or
 // Alt+Down or F4, raises dropDownClicked() and then opens menu() under the button, when one
 // is set, with the part drawn pressed while the menu shows; without a menu dropDownClicked()
@@ -258,7 +261,11 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
     QString toolTipText() const { return toolTip(); }
-    void setToolTipText(const QString &text) { setToolTip(text); }
+    void setToolTipText(const QString &text)
+    {
+        if (text != toolTip())
+            setToolTip(text);
+    }
 
     // Hides QAbstractButton::setText so that the shape and captionChanged() follow.
     void setText(const QString &text);
@@ -460,12 +467,12 @@ Q_SIGNALS:
     void captionAlignmentChanged(Placement value);
     void captionEffectChanged(CaptionEffect value);
     void captionEffectEventChanged(States value);
-    void pictureChanged(const QPixmap &value);
-    void pictureOverChanged(const QPixmap &value);
-    void pictureDownChanged(const QPixmap &value);
-    void pictureFocusChanged(const QPixmap &value);
-    void pictureDisabledChanged(const QPixmap &value);
-    void dropDownPictureChanged(const QPixmap &value);
+    void pictureChanged();
+    void pictureOverChanged();
+    void pictureDownChanged();
+    void pictureFocusChanged();
+    void pictureDisabledChanged();
+    void dropDownPictureChanged();
     void dropDownWidthChanged(int value);
     void pictureAlignmentChanged(Placement value);
     void pictureOffsetXChanged(int value);
@@ -496,11 +503,13 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // The main part within the button's shape: a shaped button is hit on its picture alone.
     bool hitButton(const QPoint &pos) const override;
 
 private:
+    Corvantav1(QWidget *parent, bool withDefaultFont);
     std::unique_ptr<Corvantav1Private> d;
     friend class Corvantav1Private;
 };

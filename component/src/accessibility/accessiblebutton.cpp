@@ -166,19 +166,7 @@ void makeAccessible(Corvantav1 *button)
     Q_UNUSED(installed);
 
     new PressedWatcher(button);
-    QObject::connect(button, &Corvantav1::toggled, button, [button] {
-        // Value is the checked state of a toggle button; the other modes do not show it.
-        if (button->mode() != Corvantav1::Mode::Toggle)
-            return;
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent e(button, changed);
-        QAccessible::updateAccessibility(&e);
-    });
-    QObject::connect(button, &Corvantav1::captionChanged, button, [button] {
-        QAccessibleEvent e(button, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&e);
-    });
+    // QAbstractButton reports the checked state and the caption's name changes itself.
     QObject::connect(button, &Corvantav1::toolTipTextChanged, button, [button] {
         QAccessibleEvent e(button, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&e);
