@@ -69,6 +69,30 @@ bool isDropDownKey(const QKeyEvent *e)
            (e->key() == Qt::Key_F4 && e->modifiers() == Qt::NoModifier);
 }
 
+// QAbstractButton repaints at once on a press and a click. The button is not opaque, so that
+// paints what lies behind it too, twice per click: the repaint waits for the next update like
+// any other change instead.
+class DeferredRepaint
+{
+public:
+    explicit DeferredRepaint(QWidget *widget) : m_widget(widget), m_active(widget->updatesEnabled())
+    {
+        if (m_active)
+            widget->setUpdatesEnabled(false);
+    }
+    ~DeferredRepaint()
+    {
+        if (m_active && m_widget)
+            m_widget->setUpdatesEnabled(true); // and schedules the update
+    }
+    DeferredRepaint(const DeferredRepaint &) = delete;
+    DeferredRepaint &operator=(const DeferredRepaint &) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+    bool m_active;
+};
+
 bool isArrowKey(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
@@ -1238,6 +1262,7 @@ void Corvantav1::mousePressEvent(QMouseEvent *e)
     }
     if (part != Corvantav1Private::Part::None)
         d->hovered = part;
+    const DeferredRepaint deferred(this);
     QAbstractButton::mousePressEvent(e);
 }
 
@@ -1255,6 +1280,7 @@ void Corvantav1::mouseReleaseEvent(QMouseEvent *e)
             d->activateDropDown();
         return;
     }
+    const DeferredRepaint deferred(this);
     QAbstractButton::mouseReleaseEvent(e);
 }
 
@@ -1267,8 +1293,10 @@ void Corvantav1::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!e->isAutoRepeat())
+        if (!e->isAutoRepeat()) {
+            const DeferredRepaint deferred(this);
             click();
+        }
         return;
     case Qt::Key_Escape:
         if (!isDown() && d->tooltipShown()) {
@@ -1288,6 +1316,7 @@ void Corvantav1::keyPressEvent(QKeyEvent *e)
         QWidget::keyPressEvent(e);
         return;
     }
+    const DeferredRepaint deferred(this);
     QAbstractButton::keyPressEvent(e);
 }
 
@@ -1295,6 +1324,7 @@ void Corvantav1::keyReleaseEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Alt)
         update();
+    const DeferredRepaint deferred(this);
     QAbstractButton::keyReleaseEvent(e);
 }
 
