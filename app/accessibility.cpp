@@ -37,7 +37,7 @@ QRect placeOf(const QAccessibleInterface *iface)
         return widget->geometry();
     QRect all;
     if (auto *group = qobject_cast<const host::ButtonGroup *>(iface->object())) {
-        for (const auto &[index, button] : group->members())
+        for (const QAbstractButton *button : group->buttons())
             all |= button->geometry();
     }
     return all;
@@ -171,7 +171,7 @@ private:
     QList<QAccessibleInterface *> tabs() const
     {
         QList<QAccessibleInterface *> all;
-        for (const auto &[index, button] : static_cast<host::ButtonGroup *>(object())->members())
+        for (QAbstractButton *button : static_cast<host::ButtonGroup *>(object())->buttons())
             all << QAccessible::queryAccessibleInterface(button);
         return inReadingOrder(all);
     }
@@ -202,16 +202,14 @@ protected:
         auto *window = static_cast<MainWindow *>(widget());
         host::ButtonGroup *tabs = tabGroupOf(window);
         QList<QAccessibleInterface *> items;
-        if (tabs && tabs->count() > 0)
+        if (tabs && !tabs->buttons().isEmpty())
             items << QAccessible::queryAccessibleInterface(tabs);
         // Stacked panels share one place: they follow their tabs' order.
         for (int i = 0; QWidget *panel = window->panel(i); ++i)
             items << QAccessible::queryAccessibleInterface(panel);
         for (QAccessibleInterface *child : childWidgets(window)) {
-            const bool isTab = tabs && std::any_of(tabs->members().cbegin(), tabs->members().cend(),
-                                                   [child](const auto &member) {
-                                                       return member.second == child->object();
-                                                   });
+            const bool isTab =
+                tabs && tabs->buttons().contains(qobject_cast<QAbstractButton *>(child->object()));
             if (!isTab && !items.contains(child))
                 items << child;
         }

@@ -134,7 +134,7 @@ template <typename Handler> void MainWindow::runHandler(Handler &&handler)
 void MainWindow::connectHandlers()
 {
     const auto &groups = m_controls.buttonGroups;
-    connect(groups.at(QStringLiteral("cmdNavigate")), &host::ButtonGroup::clicked, this,
+    connect(groups.at(QStringLiteral("cmdNavigate")), &QButtonGroup::idClicked, this,
             [this](int index) { runHandler([&] { navigateClick(index); }); });
     connect(groups.at(QStringLiteral("cmdDropDown")), &host::ButtonGroup::dropDownClicked, this,
             [this](int index) { runHandler([&] { dropDownDemoClick(index); }); });
@@ -249,7 +249,7 @@ QWidget *MainWindow::panel(int number) const
 void MainWindow::showPanel()
 {
     const host::ButtonGroup *tabs = m_controls.buttonGroups.at(QStringLiteral("cmdNavigate"));
-    const int count = tabs->count();
+    const int count = int(tabs->buttons().size());
     for (int i = 0; i < count; ++i) {
         tabs->member(i)->setValue(i == m_currentPanel);
         write(

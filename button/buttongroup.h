@@ -2,15 +2,14 @@
 
 #include <corvanta/corvantav1.h>
 
-#include <QObject>
-
-#include <map>
+#include <QButtonGroup>
 
 namespace host {
 
-// The buttons that share one name, told apart by index. One handler serves every member and
-// receives the index of the member that raised the event.
-class ButtonGroup : public QObject
+// The buttons that share one name, told apart by index: a QButtonGroup whose ids are the
+// indices (idClicked() serves the Click handler), not exclusive, since the host writes every
+// member's Value itself. It adds the drop-down part's event, with the member's index.
+class ButtonGroup : public QButtonGroup
 {
     Q_OBJECT
 
@@ -19,17 +18,13 @@ public:
 
     void add(int index, corvanta::Corvantav1 *button);
     corvanta::Corvantav1 *member(int index) const;
-    int count() const { return int(m_members.size()); }
     QString name() const { return m_name; }
-    const std::map<int, corvanta::Corvantav1 *> &members() const { return m_members; }
 
 Q_SIGNALS:
-    void clicked(int index);
     void dropDownClicked(int index);
 
 private:
     QString m_name;
-    std::map<int, corvanta::Corvantav1 *> m_members;
 };
 
 } // namespace host

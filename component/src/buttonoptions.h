@@ -1,6 +1,7 @@
 #pragma once
 
 #include <corvanta/buttonsettings.h>
+#include <corvanta/corvantav1.h>
 #include <corvanta/olecolor.h>
 
 #include <QSize>
@@ -10,76 +11,16 @@
 
 namespace corvanta {
 
-enum class Style
-{
-    Themed,
-    Standard3D,
-    Flat,
-    Shaped,
-    Explorer,
-    Office2003
-};
-enum class Theme
-{
-    Detect,
-    Own,
-    Olive,
-    Silver,
-    Royal
-};
-enum class ButtonMode
-{
-    Push,
-    Toggle,
-    DropDown
-};
-enum class CaptionEffect
-{
-    None,
-    Shadow,
-    Engraved,
-    Embossed
-};
-enum class PictureEffect
-{
-    None,
-    Grey,
-    Lighter,
-    Darker
-};
-enum class DepthMode
-{
-    CaptionAndPicture,
-    CaptionOnly,
-    PictureOnly
-};
-enum class TooltipStyle
-{
-    Standard,
-    Balloon,
-    Rectangular
-};
-enum class TooltipIcon
-{
-    None,
-    Information,
-    Warning,
-    Error
-};
-
-// A cell of the 3 x 3 placement grid, 0 top-left to 8 bottom-right, row by row.
-enum class GridCell
-{
-    TopLeft,
-    TopCentre,
-    TopRight,
-    MiddleLeft,
-    Centre,
-    MiddleRight,
-    BottomLeft,
-    BottomCentre,
-    BottomRight
-};
+// The setting enums are the button's own, under the names the painters use.
+using Style = Corvantav1::Appearance;
+using Theme = Corvantav1::Theme;
+using ButtonMode = Corvantav1::Mode;
+using CaptionEffect = Corvantav1::CaptionEffect;
+using PictureEffect = Corvantav1::PictureEffect;
+using DepthMode = Corvantav1::DepthMode;
+using TooltipStyle = Corvantav1::ToolTipStyle;
+using TooltipIcon = Corvantav1::ToolTipIcon;
+using GridCell = Corvantav1::Placement; // 0 top-left to 8 bottom-right, row by row
 
 // States named by the *event settings: the stored sum of Down 1, Over 2, Focus 4; a stored 0
 // means every state, which is kept as all three bits plus Normal.
@@ -97,6 +38,7 @@ struct StateSet
 
     static StateSet fromStored(int stored) { return {quint8(stored == 0 ? All : stored)}; }
     bool has(quint8 state) const { return bits & state; }
+    friend bool operator==(StateSet, StateSet) = default;
 };
 
 // One colour per state; an empty optional leaves the style's own colour.
@@ -115,17 +57,16 @@ struct StatePictures
     PictureEffect disabledEffect = PictureEffect::Grey;
 };
 
-// Everything a settings record says, typed, with the defaults of unset names filled in.
+// The button's settings, typed, each at its default until set. Caption and font are the
+// widget's text and font.
 struct ButtonOptions
 {
     QSize extent{2434, 953}; // HIMETRIC
-    QString caption;
-    FontSpec font{QStringLiteral("MS Sans Serif"), 8.25};
     OleColor transparentColor = 0x8000000F;
 
     Style style = Style::Themed;
     Theme theme = Theme::Detect;
-    ButtonMode mode = ButtonMode::Push;
+    bool dropDown = false; // toggle mode is the button's checkable
 
     StateColors backColors;
     StateColors foreColors;
@@ -159,10 +100,5 @@ struct ButtonOptions
     std::optional<OleColor> tooltipBackColor;
     std::optional<OleColor> tooltipForeColor;
 };
-
-// Reads a record into options. Returns nullopt and sets *error, naming the caption, the
-// setting and the value, on an unknown name, a value of the wrong kind or one outside the
-// values the setting defines.
-std::optional<ButtonOptions> parseButtonOptions(const ButtonSettings &settings, QString *error);
 
 } // namespace corvanta

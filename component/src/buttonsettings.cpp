@@ -1,4 +1,5 @@
 #include <corvanta/buttonsettings.h>
+#include <corvanta/olecolor.h>
 
 #include <algorithm>
 
@@ -28,6 +29,11 @@ QString kindName(SettingKind kind)
     return {};
 }
 
+SettingValue Setting::colorValue(const QColor &color)
+{
+    return qint32(toOleColor(color).value_or(0x01000000u));
+}
+
 ButtonSettings::ButtonSettings(std::initializer_list<Setting> settings)
 {
     for (const auto &s : settings)
@@ -42,6 +48,14 @@ void ButtonSettings::set(const QString &name, SettingValue value)
         it->value = std::move(value);
     else
         m_entries.push_back({name, std::move(value)});
+}
+
+void ButtonSettings::setColor(const QString &name, const QColor &color)
+{
+    if (const auto ole = toOleColor(color))
+        set(name, SettingValue(qint32(*ole)));
+    else
+        remove(name);
 }
 
 bool ButtonSettings::remove(const QString &name)

@@ -1,18 +1,23 @@
 #include "corvantav1_p.h"
 
 #include "accessibility/accessiblebutton.h"
+#include "buttonsizehint.h"
 #include "paint/focuscue.h"
+#include "propertyvalues.h"
+#include "settingsrecord.h"
 #include "tooltip/tooltipcontroller.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QShortcutEvent>
+#include <QScreen>
 
 namespace corvanta {
 
@@ -52,52 +57,122 @@ void watchAltKey()
         QCoreApplication::instance()->installEventFilter(watcher);
     }
 }
+
+const QFont &defaultFont()
+{
+    static const QFont font = toQFont(FontSpec{QStringLiteral("MS Sans Serif"), 8.25});
+    return font;
+}
+
+bool isDropDownKey(const QKeyEvent *e)
+{
+    return (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)) ||
+           (e->key() == Qt::Key_F4 && e->modifiers() == Qt::NoModifier);
+}
+
+// QAbstractButton repaints at once on a press and a click. The button is not opaque, so that
+// paints what lies behind it too, twice per click: the repaint waits for the next update like
+// any other change instead.
+class DeferredRepaint
+{
+public:
+    explicit DeferredRepaint(QWidget *widget) : m_widget(widget), m_active(widget->updatesEnabled())
+    {
+        if (m_active)
+            widget->setUpdatesEnabled(false);
+    }
+    ~DeferredRepaint()
+    {
+        if (m_active && m_widget)
+            m_widget->setUpdatesEnabled(true); // and schedules the update
+    }
+    DeferredRepaint(const DeferredRepaint &) = delete;
+    DeferredRepaint &operator=(const DeferredRepaint &) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+    bool m_active;
+};
+
+bool isArrowKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
 } // namespace
 
-Corvantav1Private::Corvantav1Private(Corvantav1 *q, std::unique_ptr<ButtonOptions> opts)
-    : q(q), options(std::move(opts)), caption(options->caption),
-      tooltip(std::make_unique<TooltipController>(q))
+using Change = Corvantav1Private::Change;
+
+Corvantav1Private::Corvantav1Private(Corvantav1 *q) : q(q) {}
+
+TooltipController &Corvantav1Private::tooltipController()
 {
+    if (!tooltip)
+        tooltip = std::make_unique<TooltipController>(q);
+    return *tooltip;
+}
+
+void Corvantav1Private::hideTooltip()
+{
+    if (tooltip)
+        tooltip->hide();
+}
+
+bool Corvantav1Private::tooltipShown() const
+{
+    return tooltip && tooltip->isVisible();
 }
 
 Corvantav1Private::~Corvantav1Private() = default;
 
+bool Corvantav1Private::inShape(const QPoint &pos) const
+{
+    if (!q->rect().contains(pos))
+        return false;
+    return q->mask().isEmpty() || q->mask().contains(pos);
+}
+
 Corvantav1Private::Part Corvantav1Private::partAt(const QPoint &pos) const
 {
-    if (!q->hitButton(pos))
+    if (!inShape(pos))
         return Part::None;
     if (q->dropDownRect().contains(pos))
         return Part::DropDown;
     return Part::Main;
 }
 
-StateInputs Corvantav1Private::inputsFor(Part part) const
+StateInputs Corvantav1Private::liveInputs(Part part) const
 {
     StateInputs in;
     in.enabled = q->isEnabled();
     in.focused = q->hasFocus();
-    in.toggled = part == Part::Main && options->mode == ButtonMode::Toggle && value;
-    // The drop-down part lights up with the main part's hover but is pressed on its own.
-    in.hovered = part == Part::Main ? hovered != Part::None : hovered == Part::DropDown;
-    in.pressed = pressed == part && (pressedBySpace || hovered == part);
+    if (part == Part::Main) {
+        in.toggled = q->isCheckable() && q->isChecked();
+        // The drop-down part lights up with the main part's hover but is pressed on its own.
+        in.hovered = hovered != Part::None;
+        in.pressed = q->isDown();
+    } else {
+        in.hovered = hovered == Part::DropDown;
+        in.pressed = menuOpen || (dropDownPressed && hovered == Part::DropDown);
+    }
     return in;
 }
 
-PaintContext Corvantav1Private::paintContext() const
+PaintContext Corvantav1Private::paintContext(const StateInputs &main, const StateInputs &dropDown,
+                                             bool showMnemonic) const
 {
     PaintContext c;
-    c.options = options.get();
+    c.options = &options;
     c.rect = q->rect();
     c.dropDownRect = q->dropDownRect();
     c.mainRect = c.dropDownRect.isEmpty()
                      ? c.rect
                      : QRect(c.rect.topLeft(), QPoint(c.dropDownRect.left() - 1, c.rect.bottom()));
-    c.state = resolveState(inputsFor(Part::Main));
-    c.dropDownState = resolveState(inputsFor(Part::DropDown));
-    c.hasFocus = q->hasFocus();
-    c.toggled = options->mode == ButtonMode::Toggle && value;
-    c.showMnemonic = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
-    c.caption = caption;
+    c.state = resolveState(main);
+    c.dropDownState = resolveState(dropDown);
+    c.hasFocus = main.focused;
+    c.toggled = main.toggled;
+    c.showMnemonic = showMnemonic;
+    c.caption = q->text();
     c.font = q->font();
     c.palette = q->palette();
     c.devicePixelRatio = q->devicePixelRatioF();
@@ -107,16 +182,21 @@ PaintContext Corvantav1Private::paintContext() const
 
 PaintContext Corvantav1Private::withFocusCue(PaintContext c) const
 {
-    if (!keyboardFocus || !c.hasFocus || options->showFocus)
+    if (!keyboardFocus || !c.hasFocus || options.showFocus)
         return c;
     PaintContext unfocused = c;
     unfocused.hasFocus = false;
-    StateInputs main = inputsFor(Part::Main), dropDown = inputsFor(Part::DropDown);
+    StateInputs main = liveInputs(Part::Main), dropDown = liveInputs(Part::DropDown);
     main.focused = dropDown.focused = false;
     unfocused.state = resolveState(main);
     unfocused.dropDownState = resolveState(dropDown);
     c.focusCue = focusGoesUnseen(c, unfocused);
     return c;
+}
+
+bool Corvantav1Private::isExclusive() const
+{
+    return q->autoExclusive() || (q->group() && q->group()->exclusive());
 }
 
 void Corvantav1Private::setHoveredPart(Part part)
@@ -127,136 +207,989 @@ void Corvantav1Private::setHoveredPart(Part part)
     q->update();
 }
 
-void Corvantav1Private::setPressedPart(Part part)
+void Corvantav1Private::setDropDownPressed(bool pressed)
 {
-    if (pressed == part)
+    if (dropDownPressed == pressed)
         return;
-    pressed = part;
+    dropDownPressed = pressed;
     q->update();
 }
 
-void Corvantav1Private::releaseMain()
+void Corvantav1Private::activateDropDown()
 {
     QPointer<Corvantav1> guard(q);
-    if (options->mode == ButtonMode::Toggle) {
-        value = !value;
-        q->update();
-        Q_EMIT q->valueChanged(value);
-        if (!guard)
-            return;
-    }
-    tooltip->hide();
-    Q_EMIT q->clicked();
-}
-
-void Corvantav1Private::releaseDropDown()
-{
-    tooltip->hide();
+    hideTooltip();
     Q_EMIT q->dropDownClicked();
-}
-
-void Corvantav1Private::updateShortcut()
-{
-    if (shortcutId)
-        q->releaseShortcut(shortcutId);
-    shortcutId = 0;
-    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
-    if (!mnemonic.isEmpty())
-        shortcutId = q->grabShortcut(mnemonic);
+    if (guard && menu)
+        q->showMenu();
 }
 
 void Corvantav1Private::updateMask()
 {
-    if (options->style != Style::Shaped)
+    maskStale = false;
+    maskedCaption = q->text();
+    if (options.style != Style::Shaped) {
+        if (!q->mask().isEmpty())
+            q->clearMask();
         return;
-    const QRegion shape = buttonShape(paintContext());
+    }
+    const QRegion shape =
+        buttonShape(paintContext(liveInputs(Part::Main), liveInputs(Part::DropDown), false));
     if (shape.isEmpty() || shape == QRegion(q->rect()))
         q->clearMask();
     else
         q->setMask(shape);
 }
 
-Corvantav1::Corvantav1(QWidget *parent) : Corvantav1(std::make_unique<ButtonOptions>(), parent) {}
+void Corvantav1Private::changed(Change change)
+{
+    if (applyingRecord) {
+        pendingLayout = pendingLayout || change == Change::Layout;
+        return;
+    }
+    switch (change) {
+    case Change::Layout:
+        q->updateGeometry();
+        // A hidden button's shape waits for its show (and a pending resize) to be worked out.
+        if (q->isVisible())
+            updateMask();
+        else
+            maskStale = true;
+        break;
+    case Change::ToolTip:
+        if (tooltip)
+            tooltip->settingsChanged();
+        break;
+    case Change::Look:
+        break;
+    }
+    q->update();
+}
 
-Corvantav1::Corvantav1(std::unique_ptr<ButtonOptions> options, QWidget *parent)
-    : QWidget(parent), d(std::make_unique<Corvantav1Private>(this, std::move(options)))
+void Corvantav1Private::captionChanged()
+{
+    changed(Change::Layout);
+    Q_EMIT q->captionChanged(q->text());
+}
+
+bool Corvantav1Private::isPicture(const PictureAsset &asset, const QPixmap &pixmap) const
+{
+    if (asset.isNull() || pixmap.isNull())
+        return asset.isNull() && pixmap.isNull();
+    return asset.images().size() == 1 && asset.images().first() == pixmap.toImage();
+}
+
+QPixmap Corvantav1Private::pixmapOf(const PictureAsset &asset) const
+{
+    if (asset.isNull())
+        return {};
+    if (asset.images().size() == 1)
+        return QPixmap::fromImage(asset.images().first());
+    return QPixmap::fromImage(asset.bestImage(qMin(q->width(), q->height())));
+}
+
+Corvantav1::Corvantav1(QWidget *parent) : Corvantav1(parent, true) {}
+
+Corvantav1::Corvantav1(QWidget *parent, bool withDefaultFont)
+    : QAbstractButton(parent), d(std::make_unique<Corvantav1Private>(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
-    setFont(toQFont(d->options->font));
-    d->updateShortcut();
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (withDefaultFont)
+        setFont(defaultFont());
     watchAltKey();
     makeAccessible(this);
 }
 
 Corvantav1 *Corvantav1::create(const ButtonSettings &settings, QWidget *parent, QString *error)
 {
-    auto options = parseButtonOptions(settings, error);
-    if (!options)
+    // A record's font is set once, not after the default.
+    const SettingValue *font = settings.find(u"font");
+    const bool recordFont = font && kindOf(*font) == SettingKind::Font;
+    std::unique_ptr<Corvantav1> button(new Corvantav1(parent, !recordFont));
+    button->d->applyingRecord = true;
+    if (!applySettings(*button, settings, error))
         return nullptr;
-    return new Corvantav1(std::make_unique<ButtonOptions>(std::move(*options)), parent);
+    button->d->applyingRecord = false;
+    if (button->d->pendingLayout)
+        button->d->changed(Corvantav1Private::Change::Layout);
+    return button.release();
 }
 
 Corvantav1::~Corvantav1() = default;
 
-bool Corvantav1::value() const
+QColor Corvantav1::systemColor(int index)
 {
-    return d->value;
+    return toQColor(0x80000000u | OleColor(qBound(0, index, systemColorCount - 1)));
 }
 
-void Corvantav1::setValue(bool pressed)
+void Corvantav1::setText(const QString &text)
 {
-    if (d->value == pressed)
+    if (text == QAbstractButton::text())
         return;
-    d->value = pressed;
+    QAbstractButton::setText(text);
+    d->captionChanged();
+}
+
+void Corvantav1::resetCaption()
+{
+    setText(QString());
+}
+
+void Corvantav1::resetFont()
+{
+    setFont(defaultFont());
+}
+
+Corvantav1::Mode Corvantav1::appearanceMode() const
+{
+    if (d->options.dropDown)
+        return Mode::DropDown;
+    return isCheckable() ? Mode::Toggle : Mode::Push;
+}
+
+void Corvantav1::setAppearanceMode(Mode mode)
+{
+    if (mode == appearanceMode())
+        return;
+    d->options.dropDown = mode == Mode::DropDown;
+    setCheckable(mode == Mode::Toggle);
+    d->changed(Corvantav1Private::Change::Layout);
+    if (!d->applyingRecord) {
+        QAccessible::State changed;
+        changed.checkable = changed.hasPopup = true;
+        QAccessibleStateChangeEvent e(this, changed);
+        QAccessible::updateAccessibility(&e);
+    }
+    Q_EMIT appearanceModeChanged(mode);
+}
+
+void Corvantav1::resetAppearanceMode()
+{
+    setAppearanceMode(Mode::Push);
+}
+
+int Corvantav1::extentX() const
+{
+    return d->options.extent.width();
+}
+
+void Corvantav1::setExtentX(int value)
+{
+    QSize extent = d->options.extent;
+    extent.setWidth(qBound(1, value, 1'000'000));
+    if (d->assign(d->options.extent, extent, Change::Look))
+        Q_EMIT extentXChanged(extentX());
+}
+
+void Corvantav1::resetExtentX()
+{
+    setExtentX(ButtonOptions().extent.width());
+}
+
+int Corvantav1::extentY() const
+{
+    return d->options.extent.height();
+}
+
+void Corvantav1::setExtentY(int value)
+{
+    QSize extent = d->options.extent;
+    extent.setHeight(qBound(1, value, 1'000'000));
+    if (d->assign(d->options.extent, extent, Change::Look))
+        Q_EMIT extentYChanged(extentY());
+}
+
+void Corvantav1::resetExtentY()
+{
+    setExtentY(ButtonOptions().extent.height());
+}
+
+QColor Corvantav1::transparentColor() const
+{
+    return toQColor(d->options.transparentColor);
+}
+
+void Corvantav1::setTransparentColor(const QColor &value)
+{
+    if (d->assign(d->options.transparentColor, toOleColor(value, ButtonOptions().transparentColor),
+                  Change::Look))
+        Q_EMIT transparentColorChanged(transparentColor());
+}
+
+void Corvantav1::resetTransparentColor()
+{
+    setTransparentColor(QColor());
+}
+
+Corvantav1::Appearance Corvantav1::appearance() const
+{
+    return d->options.style;
+}
+
+void Corvantav1::setAppearance(Appearance value)
+{
+    if (d->assign(d->options.style, value, Change::Layout))
+        Q_EMIT appearanceChanged(appearance());
+}
+
+void Corvantav1::resetAppearance()
+{
+    setAppearance(ButtonOptions().style);
+}
+
+Corvantav1::Theme Corvantav1::appearanceThemes() const
+{
+    return d->options.theme;
+}
+
+void Corvantav1::setAppearanceThemes(Theme value)
+{
+    if (d->assign(d->options.theme, value, Change::Look))
+        Q_EMIT appearanceThemesChanged(appearanceThemes());
+}
+
+void Corvantav1::resetAppearanceThemes()
+{
+    setAppearanceThemes(ButtonOptions().theme);
+}
+
+QColor Corvantav1::backColor() const
+{
+    return toQColor(d->options.backColors.normal);
+}
+
+void Corvantav1::setBackColor(const QColor &value)
+{
+    if (d->assign(d->options.backColors.normal, toOptionalOleColor(value), Change::Look))
+        Q_EMIT backColorChanged(backColor());
+}
+
+void Corvantav1::resetBackColor()
+{
+    setBackColor(QColor());
+}
+
+QColor Corvantav1::backColorOver() const
+{
+    return toQColor(d->options.backColors.over);
+}
+
+void Corvantav1::setBackColorOver(const QColor &value)
+{
+    if (d->assign(d->options.backColors.over, toOptionalOleColor(value), Change::Look))
+        Q_EMIT backColorOverChanged(backColorOver());
+}
+
+void Corvantav1::resetBackColorOver()
+{
+    setBackColorOver(QColor());
+}
+
+QColor Corvantav1::backColorDown() const
+{
+    return toQColor(d->options.backColors.down);
+}
+
+void Corvantav1::setBackColorDown(const QColor &value)
+{
+    if (d->assign(d->options.backColors.down, toOptionalOleColor(value), Change::Look))
+        Q_EMIT backColorDownChanged(backColorDown());
+}
+
+void Corvantav1::resetBackColorDown()
+{
+    setBackColorDown(QColor());
+}
+
+QColor Corvantav1::backColorFocus() const
+{
+    return toQColor(d->options.backColors.focus);
+}
+
+void Corvantav1::setBackColorFocus(const QColor &value)
+{
+    if (d->assign(d->options.backColors.focus, toOptionalOleColor(value), Change::Look))
+        Q_EMIT backColorFocusChanged(backColorFocus());
+}
+
+void Corvantav1::resetBackColorFocus()
+{
+    setBackColorFocus(QColor());
+}
+
+QColor Corvantav1::backColorDisabled() const
+{
+    return toQColor(d->options.backColors.disabled);
+}
+
+void Corvantav1::setBackColorDisabled(const QColor &value)
+{
+    if (d->assign(d->options.backColors.disabled, toOptionalOleColor(value), Change::Look))
+        Q_EMIT backColorDisabledChanged(backColorDisabled());
+}
+
+void Corvantav1::resetBackColorDisabled()
+{
+    setBackColorDisabled(QColor());
+}
+
+QColor Corvantav1::foreColor() const
+{
+    return toQColor(d->options.foreColors.normal);
+}
+
+void Corvantav1::setForeColor(const QColor &value)
+{
+    if (d->assign(d->options.foreColors.normal, toOptionalOleColor(value), Change::Look))
+        Q_EMIT foreColorChanged(foreColor());
+}
+
+void Corvantav1::resetForeColor()
+{
+    setForeColor(QColor());
+}
+
+QColor Corvantav1::foreColorOver() const
+{
+    return toQColor(d->options.foreColors.over);
+}
+
+void Corvantav1::setForeColorOver(const QColor &value)
+{
+    if (d->assign(d->options.foreColors.over, toOptionalOleColor(value), Change::Look))
+        Q_EMIT foreColorOverChanged(foreColorOver());
+}
+
+void Corvantav1::resetForeColorOver()
+{
+    setForeColorOver(QColor());
+}
+
+QColor Corvantav1::foreColorDown() const
+{
+    return toQColor(d->options.foreColors.down);
+}
+
+void Corvantav1::setForeColorDown(const QColor &value)
+{
+    if (d->assign(d->options.foreColors.down, toOptionalOleColor(value), Change::Look))
+        Q_EMIT foreColorDownChanged(foreColorDown());
+}
+
+void Corvantav1::resetForeColorDown()
+{
+    setForeColorDown(QColor());
+}
+
+QColor Corvantav1::foreColorFocus() const
+{
+    return toQColor(d->options.foreColors.focus);
+}
+
+void Corvantav1::setForeColorFocus(const QColor &value)
+{
+    if (d->assign(d->options.foreColors.focus, toOptionalOleColor(value), Change::Look))
+        Q_EMIT foreColorFocusChanged(foreColorFocus());
+}
+
+void Corvantav1::resetForeColorFocus()
+{
+    setForeColorFocus(QColor());
+}
+
+QColor Corvantav1::foreColorDisabled() const
+{
+    return toQColor(d->options.foreColors.disabled);
+}
+
+void Corvantav1::setForeColorDisabled(const QColor &value)
+{
+    if (d->assign(d->options.foreColors.disabled, toOptionalOleColor(value), Change::Look))
+        Q_EMIT foreColorDisabledChanged(foreColorDisabled());
+}
+
+void Corvantav1::resetForeColorDisabled()
+{
+    setForeColorDisabled(QColor());
+}
+
+QColor Corvantav1::borderColor() const
+{
+    return toQColor(d->options.borderColor);
+}
+
+void Corvantav1::setBorderColor(const QColor &value)
+{
+    if (d->assign(d->options.borderColor, toOptionalOleColor(value), Change::Look))
+        Q_EMIT borderColorChanged(borderColor());
+}
+
+void Corvantav1::resetBorderColor()
+{
+    setBorderColor(QColor());
+}
+
+int Corvantav1::borderWidth() const
+{
+    return d->options.borderWidth;
+}
+
+void Corvantav1::setBorderWidth(int value)
+{
+    if (d->assign(d->options.borderWidth, qBound(0, value, 8), Change::Layout))
+        Q_EMIT borderWidthChanged(borderWidth());
+}
+
+void Corvantav1::resetBorderWidth()
+{
+    setBorderWidth(ButtonOptions().borderWidth);
+}
+
+Corvantav1::States Corvantav1::borderDrawEvent() const
+{
+    return toStates(d->options.borderStates);
+}
+
+void Corvantav1::setBorderDrawEvent(States value)
+{
+    if (d->assign(d->options.borderStates, toStateSet(value), Change::Look))
+        Q_EMIT borderDrawEventChanged(borderDrawEvent());
+}
+
+void Corvantav1::resetBorderDrawEvent()
+{
+    setBorderDrawEvent(toStates(ButtonOptions().borderStates));
+}
+
+QColor Corvantav1::maskColor() const
+{
+    return toQColor(d->options.maskColor);
+}
+
+void Corvantav1::setMaskColor(const QColor &value)
+{
+    if (d->assign(d->options.maskColor, toOleColor(value, ButtonOptions().maskColor),
+                  Change::Layout))
+        Q_EMIT maskColorChanged(maskColor());
+}
+
+void Corvantav1::resetMaskColor()
+{
+    setMaskColor(QColor());
+}
+
+Corvantav1::Placement Corvantav1::captionPosition() const
+{
+    return d->options.captionPosition;
+}
+
+void Corvantav1::setCaptionPosition(Placement value)
+{
+    if (d->assign(d->options.captionPosition, value, Change::Layout))
+        Q_EMIT captionPositionChanged(captionPosition());
+}
+
+void Corvantav1::resetCaptionPosition()
+{
+    setCaptionPosition(ButtonOptions().captionPosition);
+}
+
+Corvantav1::Placement Corvantav1::captionAlignment() const
+{
+    return d->options.captionAlignment;
+}
+
+void Corvantav1::setCaptionAlignment(Placement value)
+{
+    if (d->assign(d->options.captionAlignment, value, Change::Layout))
+        Q_EMIT captionAlignmentChanged(captionAlignment());
+}
+
+void Corvantav1::resetCaptionAlignment()
+{
+    setCaptionAlignment(ButtonOptions().captionAlignment);
+}
+
+Corvantav1::CaptionEffect Corvantav1::captionEffect() const
+{
+    return d->options.captionEffect;
+}
+
+void Corvantav1::setCaptionEffect(CaptionEffect value)
+{
+    if (d->assign(d->options.captionEffect, value, Change::Layout))
+        Q_EMIT captionEffectChanged(captionEffect());
+}
+
+void Corvantav1::resetCaptionEffect()
+{
+    setCaptionEffect(ButtonOptions().captionEffect);
+}
+
+Corvantav1::States Corvantav1::captionEffectEvent() const
+{
+    return toStates(d->options.captionEffectStates);
+}
+
+void Corvantav1::setCaptionEffectEvent(States value)
+{
+    if (d->assign(d->options.captionEffectStates, toStateSet(value), Change::Look))
+        Q_EMIT captionEffectEventChanged(captionEffectEvent());
+}
+
+void Corvantav1::resetCaptionEffectEvent()
+{
+    setCaptionEffectEvent(toStates(ButtonOptions().captionEffectStates));
+}
+
+QPixmap Corvantav1::picture() const
+{
+    return d->pixmapOf(d->options.pictures.normal);
+}
+
+void Corvantav1::setPicture(const QPixmap &picture)
+{
+    if (!d->isPicture(d->options.pictures.normal, picture))
+        setPicture(toPictureAsset(picture));
+}
+
+void Corvantav1::setPicture(const PictureAsset &picture)
+{
+    if (d->assignPicture(d->options.pictures.normal, picture, Change::Layout))
+        Q_EMIT pictureChanged();
+}
+
+void Corvantav1::resetPicture()
+{
+    setPicture(PictureAsset());
+}
+
+QPixmap Corvantav1::pictureOver() const
+{
+    return d->pixmapOf(d->options.pictures.over);
+}
+
+void Corvantav1::setPictureOver(const QPixmap &picture)
+{
+    if (!d->isPicture(d->options.pictures.over, picture))
+        setPictureOver(toPictureAsset(picture));
+}
+
+void Corvantav1::setPictureOver(const PictureAsset &picture)
+{
+    if (d->assignPicture(d->options.pictures.over, picture, Change::Layout))
+        Q_EMIT pictureOverChanged();
+}
+
+void Corvantav1::resetPictureOver()
+{
+    setPictureOver(PictureAsset());
+}
+
+QPixmap Corvantav1::pictureDown() const
+{
+    return d->pixmapOf(d->options.pictures.down);
+}
+
+void Corvantav1::setPictureDown(const QPixmap &picture)
+{
+    if (!d->isPicture(d->options.pictures.down, picture))
+        setPictureDown(toPictureAsset(picture));
+}
+
+void Corvantav1::setPictureDown(const PictureAsset &picture)
+{
+    if (d->assignPicture(d->options.pictures.down, picture, Change::Layout))
+        Q_EMIT pictureDownChanged();
+}
+
+void Corvantav1::resetPictureDown()
+{
+    setPictureDown(PictureAsset());
+}
+
+QPixmap Corvantav1::pictureFocus() const
+{
+    return d->pixmapOf(d->options.pictures.focus);
+}
+
+void Corvantav1::setPictureFocus(const QPixmap &picture)
+{
+    if (!d->isPicture(d->options.pictures.focus, picture))
+        setPictureFocus(toPictureAsset(picture));
+}
+
+void Corvantav1::setPictureFocus(const PictureAsset &picture)
+{
+    if (d->assignPicture(d->options.pictures.focus, picture, Change::Layout))
+        Q_EMIT pictureFocusChanged();
+}
+
+void Corvantav1::resetPictureFocus()
+{
+    setPictureFocus(PictureAsset());
+}
+
+QPixmap Corvantav1::pictureDisabled() const
+{
+    return d->pixmapOf(d->options.pictures.disabled);
+}
+
+void Corvantav1::setPictureDisabled(const QPixmap &picture)
+{
+    if (!d->isPicture(d->options.pictures.disabled, picture))
+        setPictureDisabled(toPictureAsset(picture));
+}
+
+void Corvantav1::setPictureDisabled(const PictureAsset &picture)
+{
+    if (d->assignPicture(d->options.pictures.disabled, picture, Change::Layout))
+        Q_EMIT pictureDisabledChanged();
+}
+
+void Corvantav1::resetPictureDisabled()
+{
+    setPictureDisabled(PictureAsset());
+}
+
+QPixmap Corvantav1::dropDownPicture() const
+{
+    return d->pixmapOf(d->options.dropDownPicture);
+}
+
+void Corvantav1::setDropDownPicture(const QPixmap &picture)
+{
+    if (!d->isPicture(d->options.dropDownPicture, picture))
+        setDropDownPicture(toPictureAsset(picture));
+}
+
+void Corvantav1::setDropDownPicture(const PictureAsset &picture)
+{
+    if (d->assignPicture(d->options.dropDownPicture, picture, Change::Look))
+        Q_EMIT dropDownPictureChanged();
+}
+
+void Corvantav1::resetDropDownPicture()
+{
+    setDropDownPicture(PictureAsset());
+}
+
+int Corvantav1::dropDownWidth() const
+{
+    return d->options.dropDownWidth;
+}
+
+void Corvantav1::setDropDownWidth(int value)
+{
+    if (d->assign(d->options.dropDownWidth, qBound(6, value, 64), Change::Layout))
+        Q_EMIT dropDownWidthChanged(dropDownWidth());
+}
+
+void Corvantav1::resetDropDownWidth()
+{
+    setDropDownWidth(ButtonOptions().dropDownWidth);
+}
+
+Corvantav1::Placement Corvantav1::pictureAlignment() const
+{
+    return d->options.pictureAlignment;
+}
+
+void Corvantav1::setPictureAlignment(Placement value)
+{
+    if (d->assign(d->options.pictureAlignment, value, Change::Layout))
+        Q_EMIT pictureAlignmentChanged(pictureAlignment());
+}
+
+void Corvantav1::resetPictureAlignment()
+{
+    setPictureAlignment(ButtonOptions().pictureAlignment);
+}
+
+int Corvantav1::pictureOffsetX() const
+{
+    return d->options.pictureOffsetX;
+}
+
+void Corvantav1::setPictureOffsetX(int value)
+{
+    if (d->assign(d->options.pictureOffsetX, qBound(-64, value, 64), Change::Layout))
+        Q_EMIT pictureOffsetXChanged(pictureOffsetX());
+}
+
+void Corvantav1::resetPictureOffsetX()
+{
+    setPictureOffsetX(ButtonOptions().pictureOffsetX);
+}
+
+int Corvantav1::pictureOffsetY() const
+{
+    return d->options.pictureOffsetY;
+}
+
+void Corvantav1::setPictureOffsetY(int value)
+{
+    if (d->assign(d->options.pictureOffsetY, qBound(-64, value, 64), Change::Layout))
+        Q_EMIT pictureOffsetYChanged(pictureOffsetY());
+}
+
+void Corvantav1::resetPictureOffsetY()
+{
+    setPictureOffsetY(ButtonOptions().pictureOffsetY);
+}
+
+Corvantav1::PictureEffect Corvantav1::pictureOverEffect() const
+{
+    return d->options.pictures.overEffect;
+}
+
+void Corvantav1::setPictureOverEffect(PictureEffect value)
+{
+    if (d->assign(d->options.pictures.overEffect, value, Change::Look))
+        Q_EMIT pictureOverEffectChanged(pictureOverEffect());
+}
+
+void Corvantav1::resetPictureOverEffect()
+{
+    setPictureOverEffect(ButtonOptions().pictures.overEffect);
+}
+
+Corvantav1::PictureEffect Corvantav1::pictureDownEffect() const
+{
+    return d->options.pictures.downEffect;
+}
+
+void Corvantav1::setPictureDownEffect(PictureEffect value)
+{
+    if (d->assign(d->options.pictures.downEffect, value, Change::Look))
+        Q_EMIT pictureDownEffectChanged(pictureDownEffect());
+}
+
+void Corvantav1::resetPictureDownEffect()
+{
+    setPictureDownEffect(ButtonOptions().pictures.downEffect);
+}
+
+Corvantav1::PictureEffect Corvantav1::pictureFocusEffect() const
+{
+    return d->options.pictures.focusEffect;
+}
+
+void Corvantav1::setPictureFocusEffect(PictureEffect value)
+{
+    if (d->assign(d->options.pictures.focusEffect, value, Change::Look))
+        Q_EMIT pictureFocusEffectChanged(pictureFocusEffect());
+}
+
+void Corvantav1::resetPictureFocusEffect()
+{
+    setPictureFocusEffect(ButtonOptions().pictures.focusEffect);
+}
+
+Corvantav1::PictureEffect Corvantav1::pictureDisabledEffect() const
+{
+    return d->options.pictures.disabledEffect;
+}
+
+void Corvantav1::setPictureDisabledEffect(PictureEffect value)
+{
+    if (d->assign(d->options.pictures.disabledEffect, value, Change::Look))
+        Q_EMIT pictureDisabledEffectChanged(pictureDisabledEffect());
+}
+
+void Corvantav1::resetPictureDisabledEffect()
+{
+    setPictureDisabledEffect(ButtonOptions().pictures.disabledEffect);
+}
+
+Corvantav1::DepthMode Corvantav1::depthMode() const
+{
+    return d->options.depthMode;
+}
+
+void Corvantav1::setDepthMode(DepthMode value)
+{
+    if (d->assign(d->options.depthMode, value, Change::Layout))
+        Q_EMIT depthModeChanged(depthMode());
+}
+
+void Corvantav1::resetDepthMode()
+{
+    setDepthMode(ButtonOptions().depthMode);
+}
+
+Corvantav1::States Corvantav1::depthEvent() const
+{
+    return toStates(d->options.depthStates);
+}
+
+void Corvantav1::setDepthEvent(States value)
+{
+    if (d->assign(d->options.depthStates, toStateSet(value), Change::Look))
+        Q_EMIT depthEventChanged(depthEvent());
+}
+
+void Corvantav1::resetDepthEvent()
+{
+    setDepthEvent(toStates(ButtonOptions().depthStates));
+}
+
+bool Corvantav1::showFocus() const
+{
+    return d->options.showFocus;
+}
+
+void Corvantav1::setShowFocus(bool value)
+{
+    if (d->assign(d->options.showFocus, value, Change::Look))
+        Q_EMIT showFocusChanged(showFocus());
+}
+
+void Corvantav1::resetShowFocus()
+{
+    setShowFocus(ButtonOptions().showFocus);
+}
+
+Corvantav1::ToolTipStyle Corvantav1::toolTipStyle() const
+{
+    return d->options.tooltipStyle;
+}
+
+void Corvantav1::setToolTipStyle(ToolTipStyle value)
+{
+    if (d->assign(d->options.tooltipStyle, value, Change::ToolTip))
+        Q_EMIT toolTipStyleChanged(toolTipStyle());
+}
+
+void Corvantav1::resetToolTipStyle()
+{
+    setToolTipStyle(ButtonOptions().tooltipStyle);
+}
+
+QString Corvantav1::toolTipTitle() const
+{
+    return d->options.tooltipTitle;
+}
+
+void Corvantav1::setToolTipTitle(const QString &value)
+{
+    if (d->assign(d->options.tooltipTitle, value, Change::ToolTip))
+        Q_EMIT toolTipTitleChanged(toolTipTitle());
+}
+
+void Corvantav1::resetToolTipTitle()
+{
+    setToolTipTitle(ButtonOptions().tooltipTitle);
+}
+
+Corvantav1::ToolTipIcon Corvantav1::toolTipIcon() const
+{
+    return d->options.tooltipIcon;
+}
+
+void Corvantav1::setToolTipIcon(ToolTipIcon value)
+{
+    if (d->assign(d->options.tooltipIcon, value, Change::ToolTip))
+        Q_EMIT toolTipIconChanged(toolTipIcon());
+}
+
+void Corvantav1::resetToolTipIcon()
+{
+    setToolTipIcon(ButtonOptions().tooltipIcon);
+}
+
+QColor Corvantav1::toolTipBackColor() const
+{
+    return toQColor(d->options.tooltipBackColor);
+}
+
+void Corvantav1::setToolTipBackColor(const QColor &value)
+{
+    if (d->assign(d->options.tooltipBackColor, toOptionalOleColor(value), Change::ToolTip))
+        Q_EMIT toolTipBackColorChanged(toolTipBackColor());
+}
+
+void Corvantav1::resetToolTipBackColor()
+{
+    setToolTipBackColor(QColor());
+}
+
+QColor Corvantav1::toolTipForeColor() const
+{
+    return toQColor(d->options.tooltipForeColor);
+}
+
+void Corvantav1::setToolTipForeColor(const QColor &value)
+{
+    if (d->assign(d->options.tooltipForeColor, toOptionalOleColor(value), Change::ToolTip))
+        Q_EMIT toolTipForeColorChanged(toolTipForeColor());
+}
+
+void Corvantav1::resetToolTipForeColor()
+{
+    setToolTipForeColor(QColor());
+}
+
+PictureAsset Corvantav1::pictureAsset(PictureSlot slot) const
+{
+    const StatePictures &p = d->options.pictures;
+    switch (slot) {
+    case PictureSlot::Normal:
+        return p.normal;
+    case PictureSlot::Over:
+        return p.over;
+    case PictureSlot::Down:
+        return p.down;
+    case PictureSlot::Focus:
+        return p.focus;
+    case PictureSlot::Disabled:
+        return p.disabled;
+    case PictureSlot::DropDown:
+        return d->options.dropDownPicture;
+    }
+    return {};
+}
+
+QMenu *Corvantav1::menu() const
+{
+    return d->menu;
+}
+
+void Corvantav1::setMenu(QMenu *menu)
+{
+    if (d->menu == menu)
+        return;
+    d->menu = menu;
+    Q_EMIT menuChanged(menu);
+}
+
+void Corvantav1::showMenu()
+{
+    if (!d->menu || d->options.dropDown == false || d->menuOpen)
+        return;
+    QPointer<Corvantav1> guard(this);
+    QPointer<QMenu> menu = d->menu;
+    // Under the button, or above it where the screen ends below.
+    const QSize size = menu->sizeHint();
+    QPoint at = mapToGlobal(rect().bottomLeft() + QPoint(0, 1));
+    if (const QScreen *s = screen()) {
+        const QRect area = s->availableGeometry();
+        if (at.y() + size.height() > area.bottom())
+            at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
+        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() - size.width())));
+    }
+    d->menuOpen = true;
+    d->dropDownPressed = false;
     update();
-    Q_EMIT valueChanged(pressed);
-}
-
-QString Corvantav1::caption() const
-{
-    return d->caption;
-}
-
-void Corvantav1::setCaption(const QString &caption)
-{
-    if (d->caption == caption)
+    menu->exec(at);
+    if (!guard)
         return;
-    d->caption = caption;
-    d->updateShortcut();
-    updateGeometry();
+    d->menuOpen = false;
+    d->setHoveredPart(d->partAt(mapFromGlobal(QCursor::pos())));
     update();
-    Q_EMIT captionChanged(caption);
-}
-
-QString Corvantav1::toolTipText() const
-{
-    return d->toolTipText;
-}
-
-void Corvantav1::setToolTipText(const QString &text)
-{
-    if (d->toolTipText == text)
-        return;
-    d->toolTipText = text;
-    d->tooltip->textChanged();
-    Q_EMIT toolTipTextChanged(text);
-}
-
-Corvantav1::Mode Corvantav1::mode() const
-{
-    return Mode(int(d->options->mode));
-}
-
-const ButtonOptions &Corvantav1::options() const
-{
-    return *d->options;
-}
-
-bool Corvantav1::isDown() const
-{
-    return d->inputsFor(Corvantav1Private::Part::Main).pressed;
 }
 
 bool Corvantav1::isHovered() const
@@ -264,27 +1197,32 @@ bool Corvantav1::isHovered() const
     return d->hovered != Corvantav1Private::Part::None;
 }
 
+bool Corvantav1::isDropDownDown() const
+{
+    return d->liveInputs(Corvantav1Private::Part::DropDown).pressed;
+}
+
 QRect Corvantav1::dropDownRect() const
 {
-    if (d->options->mode != ButtonMode::DropDown)
+    if (!d->options.dropDown)
         return {};
-    const int w = dropDownWidthFor(*d->options, width());
+    const int w = dropDownWidthFor(d->options, width());
     return QRect(width() - w, 0, w, height());
 }
 
 QSize Corvantav1::sizeHint() const
 {
-    const QFontMetrics fm(font());
-    return QSize(fm.horizontalAdvance(QString(d->caption).remove(QLatin1Char('&'))) + 24 +
-                     dropDownRect().width(),
-                 fm.height() + 14);
+    return buttonSizeHint(d->options, text(), font(), false);
+}
+
+QSize Corvantav1::minimumSizeHint() const
+{
+    return buttonSizeHint(d->options, text(), font(), true);
 }
 
 bool Corvantav1::hitButton(const QPoint &pos) const
 {
-    if (!rect().contains(pos))
-        return false;
-    return mask().isEmpty() || mask().contains(pos);
+    return d->partAt(pos) == Corvantav1Private::Part::Main;
 }
 
 bool Corvantav1::event(QEvent *e)
@@ -293,100 +1231,91 @@ bool Corvantav1::event(QEvent *e)
     case QEvent::ToolTip: {
         auto *help = static_cast<QHelpEvent *>(e);
         if (d->partAt(help->pos()) == Corvantav1Private::Part::None)
-            d->tooltip->hide();
+            d->hideTooltip();
         else
-            d->tooltip->show(help->globalPos());
+            d->tooltipController().show(help->globalPos());
         return true;
     }
-    case QEvent::Shortcut: {
-        auto *shortcut = static_cast<QShortcutEvent *>(e);
-        if (shortcut->shortcutId() == d->shortcutId && isEnabled()) {
-            setFocus(Qt::ShortcutFocusReason);
-            d->releaseMain();
-            return true;
-        }
+    case QEvent::ToolTipChange:
+        // The accessible description falls back to the text; one the program set stays.
+        if (d->tooltip)
+            d->tooltip->textChanged();
+        Q_EMIT toolTipTextChanged(toolTip());
         break;
-    }
     default:
         break;
     }
-    return QWidget::event(e);
+    return QAbstractButton::event(e);
 }
 
 void Corvantav1::paintEvent(QPaintEvent *)
 {
+    // A caption set through QAbstractButton::setText has not moved the shape yet.
+    if (d->options.style == Style::Shaped && d->maskedCaption != text())
+        d->updateMask();
     QPainter painter(this);
-    paintButton(painter, d->withFocusCue(d->paintContext()));
+    paintButton(painter, d->withFocusCue(d->paintContext(
+                             d->liveInputs(Corvantav1Private::Part::Main),
+                             d->liveInputs(Corvantav1Private::Part::DropDown),
+                             QGuiApplication::keyboardModifiers() & Qt::AltModifier)));
 }
 
 void Corvantav1::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    d->tooltip->hide();
+    if (e->button() == Qt::LeftButton)
+        d->hideTooltip();
     d->keyboardFocus = false; // a click shows no focus cue
     const auto part = d->partAt(e->position().toPoint());
-    if (part == Corvantav1Private::Part::None) {
-        e->ignore();
+    if (e->button() == Qt::LeftButton && part == Corvantav1Private::Part::DropDown) {
+        d->hovered = part;
+        if (d->menu) {
+            d->activateDropDown();
+        } else {
+            d->setDropDownPressed(true);
+        }
         return;
     }
-    d->pressedBySpace = false;
-    d->hovered = part;
-    d->setPressedPart(part);
+    if (part != Corvantav1Private::Part::None)
+        d->hovered = part;
+    const DeferredRepaint deferred(this);
+    QAbstractButton::mousePressEvent(e);
 }
 
 void Corvantav1::mouseMoveEvent(QMouseEvent *e)
 {
     d->setHoveredPart(d->partAt(e->position().toPoint()));
+    QAbstractButton::mouseMoveEvent(e);
 }
 
 void Corvantav1::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() != Qt::LeftButton || d->pressedBySpace) {
-        e->ignore();
+    if (e->button() == Qt::LeftButton && d->dropDownPressed) {
+        d->setDropDownPressed(false);
+        if (d->partAt(e->position().toPoint()) == Corvantav1Private::Part::DropDown)
+            d->activateDropDown();
         return;
     }
-    const auto pressed = d->pressed;
-    const auto part = d->partAt(e->position().toPoint());
-    d->setPressedPart(Corvantav1Private::Part::None);
-    if (pressed == Corvantav1Private::Part::None || part != pressed)
-        return;
-    if (part == Corvantav1Private::Part::Main)
-        d->releaseMain();
-    else
-        d->releaseDropDown();
+    const DeferredRepaint deferred(this);
+    QAbstractButton::mouseReleaseEvent(e);
 }
 
 void Corvantav1::keyPressEvent(QKeyEvent *e)
 {
-    const bool dropDownKey = (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)) ||
-                             (e->key() == Qt::Key_F4 && e->modifiers() == Qt::NoModifier);
-    if (d->options->mode == ButtonMode::DropDown && dropDownKey) {
-        d->releaseDropDown();
+    if (d->options.dropDown && isDropDownKey(e)) {
+        d->activateDropDown();
         return;
     }
     switch (e->key()) {
-    case Qt::Key_Space:
-        if (!e->isAutoRepeat() && d->pressed == Corvantav1Private::Part::None) {
-            d->pressedBySpace = true;
-            d->setPressedPart(Corvantav1Private::Part::Main);
-        }
-        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!e->isAutoRepeat())
-            d->releaseMain();
+        if (!e->isAutoRepeat()) {
+            const DeferredRepaint deferred(this);
+            click();
+        }
         return;
     case Qt::Key_Escape:
-        if (d->pressedBySpace) {
-            d->pressedBySpace = false;
-            d->setPressedPart(Corvantav1Private::Part::None);
-            return;
-        }
-        if (d->tooltip->isVisible()) {
-            d->tooltip->hide();
+        if (!isDown() && d->tooltipShown()) {
+            d->hideTooltip();
             return;
         }
         break;
@@ -396,31 +1325,35 @@ void Corvantav1::keyPressEvent(QKeyEvent *e)
     default:
         break;
     }
-    QWidget::keyPressEvent(e);
+    // Arrow keys move the focus within an exclusive group only; elsewhere they are the
+    // parent's, as they always were.
+    if (isArrowKey(e->key()) && !d->isExclusive()) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    const DeferredRepaint deferred(this);
+    QAbstractButton::keyPressEvent(e);
 }
 
 void Corvantav1::keyReleaseEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && d->pressedBySpace) {
-        d->pressedBySpace = false;
-        d->setPressedPart(Corvantav1Private::Part::None);
-        d->releaseMain();
-        return;
-    }
     if (e->key() == Qt::Key_Alt)
         update();
-    QWidget::keyReleaseEvent(e);
+    const DeferredRepaint deferred(this);
+    QAbstractButton::keyReleaseEvent(e);
 }
 
 void Corvantav1::enterEvent(QEnterEvent *e)
 {
     d->setHoveredPart(d->partAt(e->position().toPoint()));
+    QAbstractButton::enterEvent(e);
 }
 
-void Corvantav1::leaveEvent(QEvent *)
+void Corvantav1::leaveEvent(QEvent *e)
 {
     d->setHoveredPart(Corvantav1Private::Part::None);
-    d->tooltip->hide();
+    d->hideTooltip();
+    QAbstractButton::leaveEvent(e);
 }
 
 void Corvantav1::focusInEvent(QFocusEvent *e)
@@ -431,19 +1364,20 @@ void Corvantav1::focusInEvent(QFocusEvent *e)
                            e->reason() == Qt::BacktabFocusReason ||
                            e->reason() == Qt::ShortcutFocusReason;
     if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
-        d->tooltip->showForKeyboardFocus();
-    QWidget::focusInEvent(e);
+        d->tooltipController().showForKeyboardFocus();
+    // QAbstractButton takes Tab away from a group's unchecked members, as for radio buttons;
+    // only an exclusive group is one.
+    if (d->isExclusive())
+        QAbstractButton::focusInEvent(e);
+    else
+        QWidget::focusInEvent(e);
 }
 
 void Corvantav1::focusOutEvent(QFocusEvent *e)
 {
-    if (d->pressedBySpace) {
-        d->pressedBySpace = false;
-        d->setPressedPart(Corvantav1Private::Part::None);
-    }
-    d->tooltip->hide();
+    d->hideTooltip();
     update();
-    QWidget::focusOutEvent(e);
+    QAbstractButton::focusOutEvent(e);
 }
 
 void Corvantav1::changeEvent(QEvent *e)
@@ -451,26 +1385,36 @@ void Corvantav1::changeEvent(QEvent *e)
     switch (e->type()) {
     case QEvent::EnabledChange:
         if (!isEnabled()) {
-            d->pressed = Corvantav1Private::Part::None;
-            d->tooltip->hide();
+            d->dropDownPressed = false;
+            d->hideTooltip();
         }
         update();
         break;
-    case QEvent::PaletteChange:
     case QEvent::FontChange:
+        d->changed(Corvantav1Private::Change::Layout);
+        Q_EMIT fontChanged(font());
+        break;
+    case QEvent::PaletteChange:
     case QEvent::StyleChange:
         update();
         break;
     default:
         break;
     }
-    QWidget::changeEvent(e);
+    QAbstractButton::changeEvent(e);
+}
+
+void Corvantav1::showEvent(QShowEvent *e)
+{
+    if (d->maskStale)
+        d->updateMask();
+    QAbstractButton::showEvent(e);
 }
 
 void Corvantav1::resizeEvent(QResizeEvent *e)
 {
     d->updateMask();
-    QWidget::resizeEvent(e);
+    QAbstractButton::resizeEvent(e);
 }
 
 } // namespace corvanta

@@ -5,7 +5,11 @@
 
 #include <corvanta/corvantav1.h>
 
+#include <QPointer>
+
 #include <memory>
+
+class QMenu;
 
 namespace corvanta {
 
@@ -14,8 +18,11 @@ class TooltipController;
 class Corvantav1Private
 {
 public:
-    explicit Corvantav1Private(Corvantav1 *q, std::unique_ptr<ButtonOptions> options);
+    explicit Corvantav1Private(Corvantav1 *q);
     ~Corvantav1Private();
+
+    static Corvantav1Private *get(Corvantav1 *button) { return button->d.get(); }
+    static const Corvantav1Private *get(const Corvantav1 *button) { return button->d.get(); }
 
     enum class Part
     {
@@ -24,29 +31,74 @@ public:
         DropDown
     };
 
+    // What a change of a setting has to bring up to date.
+    enum class Change
+    {
+        Look,    // the paint
+        Layout,  // the paint, the size hint and the shape
+        ToolTip, // a tooltip on screen
+    };
+
     Part partAt(const QPoint &pos) const;
-    StateInputs inputsFor(Part part) const;
-    PaintContext paintContext() const;
+    bool inShape(const QPoint &pos) const;
+    // The part's state as the widget has it now.
+    StateInputs liveInputs(Part part) const;
+    // The one place a paint context is built, from the button and the states of its parts.
+    PaintContext paintContext(const StateInputs &main, const StateInputs &dropDown,
+                              bool showMnemonic) const;
     // Keyboard focus that the look alone would not show gets the style's focus indicator.
     PaintContext withFocusCue(PaintContext context) const;
+    bool isExclusive() const; // auto-exclusive, or in an exclusive group
     void setHoveredPart(Part part);
-    void setPressedPart(Part part);
-    void releaseMain(); // the click of the main part: own toggle first, then clicked()
-    void releaseDropDown();
-    void updateShortcut();
+    void setDropDownPressed(bool pressed);
+    void activateDropDown(); // dropDownClicked(), then the menu if there is one
     void updateMask();
+    void changed(Change change);
+    void captionChanged();
+    QPixmap pixmapOf(const PictureAsset &asset) const;
+    // The tooltip is made when first shown: most buttons never show theirs.
+    TooltipController &tooltipController();
+    void hideTooltip();
+    bool tooltipShown() const;
+    // Whether the pixmap is the picture already set, so that setting it again is no change.
+    bool isPicture(const PictureAsset &asset, const QPixmap &pixmap) const;
+
+    template <typename T> bool assign(T &field, const T &value, Change change)
+    {
+        if (field == value)
+            return false;
+        field = value;
+        changed(change);
+        return true;
+    }
+    bool assignPicture(PictureAsset &field, const PictureAsset &value, Change change)
+    {
+        if (field.isSameAs(value))
+            return false;
+        field = value;
+        changed(change);
+        return true;
+    }
 
     Corvantav1 *q;
-    std::unique_ptr<ButtonOptions> options;
-    QString caption;
-    QString toolTipText;
-    bool value = false;
+    ButtonOptions options;
     Part hovered = Part::None;
-    Part pressed = Part::None;
-    bool pressedBySpace = false;
+    bool dropDownPressed = false; // held with the mouse
+    bool menuOpen = false;
     bool keyboardFocus = false; // the focus came by the keyboard, not by a click
-    int shortcutId = 0;
-    std::unique_ptr<TooltipController> tooltip;
+    QPointer<QMenu> menu;
+    // While a record is applied, changes wait for one update at its end.
+    bool applyingRecord = false;
+    bool pendingLayout = false;
+    QString maskedCaption;  // the caption the shape was last worked out for
+    bool maskStale = false; // a change while hidden: the shape is worked out on show
+    std::unique_ptr<TooltipController> tooltip; // null until first shown
 };
+
+// The settings of a button, for the painters, the preview and the tooltip.
+inline const ButtonOptions &buttonOptions(const Corvantav1 &button)
+{
+    return Corvantav1Private::get(&button)->options;
+}
 
 } // namespace corvanta

@@ -54,4 +54,23 @@ QColor resolveOleColor(OleColor color, const QPalette &palette)
     return QColor(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF));
 }
 
+QColor toQColor(OleColor c)
+{
+    if (isSystemColor(c))
+        return QColor::fromRgba(c);
+    return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
+}
+
+std::optional<OleColor> toOleColor(const QColor &c)
+{
+    if (!c.isValid())
+        return std::nullopt;
+    if (isSystemColor(c.rgba())) {
+        if (!isValidOleColor(c.rgba()))
+            return std::nullopt;
+        return OleColor(c.rgba());
+    }
+    return rgbOleColor(c.red(), c.green(), c.blue());
+}
+
 } // namespace corvanta

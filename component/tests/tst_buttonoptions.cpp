@@ -1,8 +1,22 @@
-#include "buttonoptions.h"
+#include "corvantav1_p.h"
 
 #include <QTest>
 
+#include <memory>
+
 using namespace corvanta;
+
+namespace {
+std::unique_ptr<Corvantav1> parse(const ButtonSettings &settings, QString *error)
+{
+    return std::unique_ptr<Corvantav1>(Corvantav1::create(settings, nullptr, error));
+}
+template <typename T>
+concept CanSet = requires(ButtonSettings s, T value)
+{
+    s.set(QString(), value);
+};
+} // namespace
 
 Q_DECLARE_METATYPE(corvanta::SettingValue)
 
@@ -16,6 +30,7 @@ private Q_SLOTS:
     void acceptsRecordsWithoutTheirPicture_data();
     void acceptsRecordsWithoutTheirPicture();
     void readsStoredMeanings();
+    void typedValuesKeepTheirMeaning();
 };
 
 void ButtonOptionsTest::rejectsBadSetting_data()
@@ -47,7 +62,7 @@ void ButtonOptionsTest::rejectsBadSetting()
     ButtonSettings settings{{"caption", QStringLiteral("Broken button")}};
     settings.set(name, value);
     QString error;
-    QVERIFY(!parseButtonOptions(settings, &error));
+    QVERIFY(!parse(settings, &error));
     QVERIFY2(error.contains(QLatin1String("Broken button")), qPrintable(error));
     QVERIFY2(error.contains(name), qPrintable(error));
     QVERIFY2(error.contains(mentions), qPrintable(error));
@@ -69,8 +84,9 @@ void ButtonOptionsTest::acceptsRecordsWithoutTheirPicture()
     settings.set(name, value);
     settings.set("tooltiptitle", QStringLiteral("Title without a style"));
     QString error;
-    const auto options = parseButtonOptions(settings, &error);
-    QVERIFY2(options, qPrintable(error));
+    const auto button = parse(settings, &error);
+    QVERIFY2(button, qPrintable(error));
+    const ButtonOptions *options = &buttonOptions(*button);
     QCOMPARE(options->tooltipStyle, TooltipStyle::Standard);
     QVERIFY(options->pictures.normal.isNull());
 }
@@ -86,14 +102,47 @@ void ButtonOptionsTest::readsStoredMeanings()
         {"borderwidth", qint16(0)},
     };
     QString error;
-    const auto o = parseButtonOptions(settings, &error);
-    QVERIFY2(o, qPrintable(error));
+    const auto button = parse(settings, &error);
+    QVERIFY2(button, qPrintable(error));
+    const ButtonOptions *o = &buttonOptions(*button);
     QCOMPARE(o->style, Style::Flat);
     QVERIFY(o->borderStates.has(StateSet::Over) && o->borderStates.has(StateSet::Focus));
     QVERIFY(!o->borderStates.has(StateSet::Down));
     QCOMPARE(o->captionEffect, CaptionEffect::Shadow);
     QCOMPARE(*o->backColors.disabled, 0x8000000Fu);
     QCOMPARE(o->borderWidth, 0);
+}
+
+void ButtonOptionsTest::typedValuesKeepTheirMeaning()
+{
+    // An enum that is no setting's would be stored as a plain number: it does not compile.
+    static_assert(!CanSet<Qt::AlignmentFlag> && CanSet<QColor> && CanSet<Corvantav1::Theme>);
+    static_assert(!std::is_constructible_v<Setting, const char *, Qt::AlignmentFlag>);
+    const ButtonSettings settings{
+        {"caption", QStringLiteral("Typed")},
+        {"backcolor", Qt::red},
+        {"bordercolor", QColor(1, 2, 3)},
+        {"forecolor", Corvantav1::systemColor(18)},
+        {"appearance", Corvantav1::Appearance::Flat},
+        {"depthevent", Corvantav1::Over | Corvantav1::Focus},
+    };
+    QCOMPARE(std::get<qint32>(*settings.find(u"backcolor")), 0x000000FF);
+    QCOMPARE(std::get<qint32>(*settings.find(u"bordercolor")), 0x00030201);
+    QCOMPARE(quint32(std::get<qint32>(*settings.find(u"forecolor"))), 0x80000012u);
+    QCOMPARE(std::get<qint32>(*settings.find(u"appearance")), 1);
+    QCOMPARE(std::get<qint32>(*settings.find(u"depthevent")), 6);
+    QString error;
+    const auto button = parse(settings, &error);
+    QVERIFY2(button, qPrintable(error));
+    QCOMPARE(button->backColor(), QColor(Qt::red));
+    QCOMPARE(button->appearance(), Corvantav1::Appearance::Flat);
+
+    // An invalid colour leaves the setting at its default; in a literal record it is refused.
+    ButtonSettings edited = settings;
+    edited.set("backcolor", QColor());
+    QVERIFY(!edited.contains(u"backcolor"));
+    QVERIFY(!parse({{"caption", QStringLiteral("Bad")}, {"backcolor", QColor()}}, &error));
+    QVERIFY2(error.contains(QLatin1String("backcolor")), qPrintable(error));
 }
 
 QTEST_MAIN(ButtonOptionsTest)

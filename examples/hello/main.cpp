@@ -40,32 +40,33 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QStringLiteral("Hello, Corvanta"));
     auto *status = new QLabel(QStringLiteral("Click a button"));
 
-    // Colours are OleColors, 0x00BBGGRR; the tooltip text is set on the button itself.
-    Corvantav1 *hello = makeButton({{QStringLiteral("caption"), QStringLiteral("&Hello")},
-                                    {QStringLiteral("appearancethemes"), qint32(2)},
-                                    {QStringLiteral("showfocus"), true},
-                                    {QStringLiteral("tooltipstyle"), qint32(1)},
-                                    {QStringLiteral("tooltiptitle"), QStringLiteral("Hello")}},
-                                   &window);
-    hello->setToolTipText(QStringLiteral("Says hello"));
+    // Colours are QColors, enums the button's own; the tooltip is the widget's.
+    Corvantav1 *hello =
+        makeButton({{QStringLiteral("caption"), QStringLiteral("&Hello")},
+                    {QStringLiteral("appearancethemes"), Corvantav1::Theme::Olive},
+                    {QStringLiteral("showfocus"), true},
+                    {QStringLiteral("tooltipstyle"), Corvantav1::ToolTipStyle::Balloon},
+                    {QStringLiteral("tooltiptitle"), QStringLiteral("Hello")}},
+                   &window);
+    hello->setToolTip(QStringLiteral("Says hello"));
 
-    Corvantav1 *toggle = makeButton({{QStringLiteral("caption"), QStringLiteral("&Toggle")},
-                                     {QStringLiteral("appearance"), qint32(5)},
-                                     {QStringLiteral("appearancemode"), qint32(1)},
-                                     {QStringLiteral("backcolor"), qint32(0x00F5D1B6)}},
-                                    &window);
+    Corvantav1 *toggle =
+        makeButton({{QStringLiteral("caption"), QStringLiteral("&Toggle")},
+                    {QStringLiteral("appearance"), Corvantav1::Appearance::Office2003},
+                    {QStringLiteral("appearancemode"), Corvantav1::Mode::Toggle},
+                    {QStringLiteral("backcolor"), QColor(182, 209, 245)}},
+                   &window);
 
     Corvantav1 *more = makeButton({{QStringLiteral("caption"), QStringLiteral("&More")},
-                                   {QStringLiteral("appearance"), qint32(4)},
-                                   {QStringLiteral("appearancemode"), qint32(2)},
-                                   {QStringLiteral("bordercolor"), qint32(0x00C3CECE)}},
+                                   {QStringLiteral("appearance"), Corvantav1::Appearance::Explorer},
+                                   {QStringLiteral("appearancemode"), Corvantav1::Mode::DropDown},
+                                   {QStringLiteral("bordercolor"), QColor(206, 206, 195)}},
                                   &window);
 
     QObject::connect(hello, &Corvantav1::clicked, status,
                      [status] { status->setText(QStringLiteral("Hello!")); });
-    QObject::connect(toggle, &Corvantav1::clicked, status, [status, toggle] {
-        status->setText(toggle->value() ? QStringLiteral("Toggled on")
-                                        : QStringLiteral("Toggled off"));
+    QObject::connect(toggle, &Corvantav1::toggled, status, [status](bool on) {
+        status->setText(on ? QStringLiteral("Toggled on") : QStringLiteral("Toggled off"));
     });
     QObject::connect(more, &Corvantav1::clicked, status,
                      [status] { status->setText(QStringLiteral("More, the main part")); });
@@ -74,8 +75,8 @@ int main(int argc, char *argv[])
                     [status] { status->setText(QStringLiteral("First from the menu")); });
     menu->addAction(QStringLiteral("Second"), status,
                     [status] { status->setText(QStringLiteral("Second from the menu")); });
-    QObject::connect(more, &Corvantav1::dropDownClicked, menu,
-                     [menu, more] { menu->exec(more->mapToGlobal(more->rect().bottomLeft())); });
+    // The drop-down part opens the menu under the button, by mouse or by Alt+Down and F4.
+    more->setMenu(menu);
 
     auto *buttons = new QHBoxLayout;
     for (Corvantav1 *button : {hello, toggle, more})

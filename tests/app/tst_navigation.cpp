@@ -214,11 +214,11 @@ void NavigationTest::groupCountWithGaps()
 {
     Demo demo;
     const auto &groups = demo.window->controls().buttonGroups;
-    QCOMPARE(groups.at("MyButton6")->count(), 6);
+    QCOMPARE(groups.at("MyButton6")->buttons().size(), 6);
     QVERIFY(!groups.at("MyButton6")->member(2));
     QVERIFY(groups.at("MyButton6")->member(7));
-    QCOMPARE(groups.at("MyButton1")->count(), 13);
-    QCOMPARE(groups.at("cmdNavigate")->count(), 6);
+    QCOMPARE(groups.at("MyButton1")->buttons().size(), 13);
+    QCOMPARE(groups.at("cmdNavigate")->buttons().size(), 6);
 }
 
 QTEST_MAIN(NavigationTest)

@@ -155,13 +155,19 @@ void StartupTest::sharedPicturesAreOneObject()
     Demo demo;
     // GlobeIcon serves a picture and two drop-down pictures; FolderStarIcon two pictures and a
     // disabled picture.
-    const auto &globe = demo.button("MyButton1(9)")->options().pictures.normal;
+    const auto &globe =
+        demo.button("MyButton1(9)")->pictureAsset(corvanta::Corvantav1::PictureSlot::Normal);
     QCOMPARE(globe.name(), QStringLiteral("GlobeIcon"));
-    QVERIFY(globe.isSameAs(demo.button("cmdDropDown(3)")->options().dropDownPicture));
-    QVERIFY(globe.isSameAs(demo.button("cmdUnicode_Hebrew")->options().dropDownPicture));
-    const auto &star = demo.button("MyButton1(8)")->options().pictures.normal;
-    QVERIFY(star.isSameAs(demo.button("MyButton1(11)")->options().pictures.normal));
-    QVERIFY(star.isSameAs(demo.button("MyButton1(7)")->options().pictures.disabled));
+    QVERIFY(globe.isSameAs(
+        demo.button("cmdDropDown(3)")->pictureAsset(corvanta::Corvantav1::PictureSlot::DropDown)));
+    QVERIFY(globe.isSameAs(demo.button("cmdUnicode_Hebrew")
+                               ->pictureAsset(corvanta::Corvantav1::PictureSlot::DropDown)));
+    const auto &star =
+        demo.button("MyButton1(8)")->pictureAsset(corvanta::Corvantav1::PictureSlot::Normal);
+    QVERIFY(star.isSameAs(
+        demo.button("MyButton1(11)")->pictureAsset(corvanta::Corvantav1::PictureSlot::Normal)));
+    QVERIFY(star.isSameAs(
+        demo.button("MyButton1(7)")->pictureAsset(corvanta::Corvantav1::PictureSlot::Disabled)));
     QVERIFY(!star.isSameAs(globe));
 }
 

@@ -40,7 +40,7 @@ void addRows(bool withDisabled, bool shapedOnly = false)
     QTest::addColumn<PreviewLook>("look");
     for (std::size_t i = 0; i < buttons().size(); ++i) {
         const auto &b = *buttons()[i].button;
-        if (shapedOnly && b.options().style != corvanta::Style::Shaped)
+        if (shapedOnly && b.appearance() != corvanta::Corvantav1::Appearance::Shaped)
             continue;
         for (const Look &l : looks) {
             if (l.look == PreviewLook::PressedIn && b.mode() != corvanta::Corvantav1::Mode::Toggle)
@@ -165,7 +165,7 @@ void CaptionsTest::glyphsKeepClearOfFrameAndFocus()
     const auto &b = *buttons()[std::size_t(button)].button;
     const corvanta::CaptionPlacement placement =
         corvanta::captionPlacement(corvanta::previewContext(b, look));
-    const bool shaped = b.options().style == corvanta::Style::Shaped;
+    const bool shaped = b.appearance() == corvanta::Corvantav1::Appearance::Shaped;
     for (const qreal dpr : {1.0, 1.5, 2.0}) {
         const QRect ink = inkBounds(captionInk(b, look, dpr));
         QVERIFY(!ink.isEmpty());

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include <optional>
+
 namespace corvanta {
 
 // A colour as 0x00BBGGRR (red in the low byte), or 0x800000nn for system colour nn of the
@@ -36,5 +38,13 @@ constexpr bool isValidOleColor(OleColor color)
 // title-bar text is the disabled window text, 20 3-D highlight is Light; the header of the
 // implementation lists the rest.
 CORVANTA_EXPORT QColor resolveOleColor(OleColor color, const QPalette &palette);
+
+// An OleColor as a colour property holds it: a fixed colour opaque, system colour nn as the
+// colour whose ARGB value is the OleColor itself, 0x800000nn (alpha 128, blue nn), which Qt
+// Designer edits as #8000000f for the button face.
+CORVANTA_EXPORT QColor toQColor(OleColor color);
+// The reverse: nullopt for an invalid colour and for one of the form 0x800000nn that names no
+// system colour; any other alpha is dropped.
+CORVANTA_EXPORT std::optional<OleColor> toOleColor(const QColor &color);
 
 } // namespace corvanta

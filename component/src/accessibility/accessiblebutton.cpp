@@ -214,18 +214,14 @@ void makeAccessible(Corvantav1 *button)
     Q_UNUSED(installed);
 
     new PressedWatcher(button);
-    QObject::connect(button, &Corvantav1::valueChanged, button, [button] {
-        // Value is the checked state of a toggle button; the other modes do not show it.
-        if (button->mode() != Corvantav1::Mode::Toggle)
+    // QAbstractButton reports the checked state and the caption's name changes itself; a
+    // toggle button read as a page tab is selected as it is checked.
+    QObject::connect(button, &Corvantav1::toggled, button, [button] {
+        if (button->appearanceMode() != Corvantav1::Mode::Toggle)
             return;
         QAccessible::State changed;
-        changed.checked = true;
-        changed.selected = true; // a page tab's
+        changed.selected = true;
         QAccessibleStateChangeEvent e(button, changed);
-        QAccessible::updateAccessibility(&e);
-    });
-    QObject::connect(button, &Corvantav1::captionChanged, button, [button] {
-        QAccessibleEvent e(button, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&e);
     });
     QObject::connect(button, &Corvantav1::toolTipTextChanged, button, [button] {

@@ -1,7 +1,8 @@
 #include "paintpreview.h"
 
-#include <corvanta/corvantav1.h>
+#include "../corvantav1_p.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace corvanta {
@@ -28,19 +29,7 @@ QPalette classicPalette()
 
 PaintContext previewContext(const Corvantav1 &button, PreviewLook look, bool showMnemonic)
 {
-    PaintContext c;
-    c.options = &button.options();
-    c.rect = button.rect();
-    c.dropDownRect = button.dropDownRect();
-    c.mainRect = c.dropDownRect.isEmpty()
-                     ? c.rect
-                     : QRect(c.rect.topLeft(), QPoint(c.dropDownRect.left() - 1, c.rect.bottom()));
-    c.caption = button.caption();
-    c.font = button.font();
-    c.palette = button.palette();
-    c.showMnemonic = showMnemonic;
-    c.devicePixelRatio = 1;
-    const bool toggle = button.mode() == Corvantav1::Mode::Toggle;
+    const bool toggle = button.isCheckable();
     StateInputs in;
     StateInputs dropDown;
     switch (look) {
@@ -68,24 +57,42 @@ PaintContext previewContext(const Corvantav1 &button, PreviewLook look, bool sho
         in.hovered = dropDown.hovered = dropDown.pressed = true;
         break;
     }
-    c.state = resolveState(in);
-    c.dropDownState = resolveState(dropDown);
-    c.hasFocus = in.focused;
-    c.toggled = in.toggled;
+    PaintContext c = Corvantav1Private::get(&button)->paintContext(in, dropDown, showMnemonic);
+    // Drawn into an image of its own, not onto the screen the button may be a window of.
+    c.devicePixelRatio = 1;
+    c.isWindow = false;
     return c;
 }
 
-QImage renderPreview(const Corvantav1 &button, PreviewLook look, qreal dpr,
-                     const QColor &background, bool showMnemonic)
+namespace {
+QImage render(const Corvantav1 &button, const PaintContext &c, qreal dpr, const QColor &background)
 {
     QImage image((QSizeF(button.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(background);
-    const PaintContext c = previewContext(button, look, showMnemonic);
     QPainter p(&image);
     p.setClipRegion(buttonShape(c));
     paintButton(p, c);
+    p.end();
     return image;
+}
+} // namespace
+
+QImage renderPreview(const Corvantav1 &button, PreviewLook look, qreal dpr,
+                     const QColor &background, bool showMnemonic)
+{
+    return render(button, previewContext(button, look, showMnemonic), dpr, background);
+}
+
+QImage renderCurrent(const Corvantav1 &button, qreal dpr, const QColor &background)
+{
+    using Part = Corvantav1Private::Part;
+    const Corvantav1Private *d = Corvantav1Private::get(&button);
+    PaintContext c = d->paintContext(d->liveInputs(Part::Main), d->liveInputs(Part::DropDown),
+                                     QGuiApplication::keyboardModifiers() & Qt::AltModifier);
+    c.devicePixelRatio = 1;
+    c.isWindow = false;
+    return render(button, c, dpr, background);
 }
 
 } // namespace corvanta

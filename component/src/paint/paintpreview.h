@@ -36,4 +36,8 @@ PaintContext previewContext(const Corvantav1 &button, PreviewLook look, bool sho
 QImage renderPreview(const Corvantav1 &button, PreviewLook look, qreal devicePixelRatio,
                      const QColor &background, bool showMnemonic = false);
 
+// The button in the state its own input has left it (hover, press, focus, Value, Alt held),
+// drawn as renderPreview() draws a look: what the look tests take after driving the widget.
+QImage renderCurrent(const Corvantav1 &button, qreal devicePixelRatio, const QColor &background);
+
 } // namespace corvanta

@@ -53,23 +53,37 @@ int StylePainter::frameInset() const
     return Metrics::frameWidth;
 }
 
+namespace {
+// Every style: its enum (whose number the record stores) and its painter. A stored number is
+// a style when it has a row here; the default style has none to store.
+struct StyleEntry
+{
+    Style style;
+    const StylePainter &(*painter)();
+};
+constexpr StyleEntry styles[] = {
+    {Style::Themed, themedStylePainter},     {Style::Standard3D, classicStylePainter},
+    {Style::Flat, flatStylePainter},         {Style::Shaped, shapedStylePainter},
+    {Style::Explorer, explorerStylePainter}, {Style::Office2003, toolbarStylePainter},
+};
+} // namespace
+
 const StylePainter &stylePainter(Style style)
 {
-    switch (style) {
-    case Style::Standard3D:
-        return classicStylePainter();
-    case Style::Flat:
-        return flatStylePainter();
-    case Style::Shaped:
-        return shapedStylePainter();
-    case Style::Explorer:
-        return explorerStylePainter();
-    case Style::Office2003:
-        return toolbarStylePainter();
-    case Style::Themed:
-        break;
+    for (const StyleEntry &entry : styles) {
+        if (entry.style == style)
+            return entry.painter();
     }
     return themedStylePainter();
+}
+
+bool isStoredStyle(int stored)
+{
+    for (const StyleEntry &entry : styles) {
+        if (entry.style != Style::Themed && int(entry.style) == stored)
+            return true;
+    }
+    return false;
 }
 
 } // namespace corvanta

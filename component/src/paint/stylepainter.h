@@ -86,6 +86,8 @@ public:
 };
 
 const StylePainter &stylePainter(Style style);
+// Whether a record's appearance value names a style.
+bool isStoredStyle(int stored);
 
 // The painters, one per style, each in its own file.
 const StylePainter &themedStylePainter();

@@ -1,6 +1,6 @@
 #include "tooltipcontroller.h"
 
-#include "../buttonoptions.h"
+#include "../corvantav1_p.h"
 #include "compositing.h"
 #include "tooltipmetrics.h"
 #include "tooltipwindow.h"
@@ -71,7 +71,7 @@ void TooltipController::show(const QPoint &globalPos)
 {
     TooltipAnchor anchor;
     anchor.x = globalPos.x();
-    if (m_button->options().tooltipStyle == TooltipStyle::Balloon) {
+    if (buttonOptions(*m_button).tooltipStyle == TooltipStyle::Balloon) {
         anchor.belowY = globalPos.y() + 1;
         anchor.aboveY = globalPos.y() - 1;
         anchor.indent = M::stemIndent;
@@ -109,7 +109,7 @@ void TooltipController::open(const TooltipAnchor &at, Origin origin)
         hide();
         return;
     }
-    const TooltipContent content = tooltipContent(m_button->options(), text);
+    const TooltipContent content = tooltipContent(buttonOptions(*m_button), text);
     // Like the desktop's tooltips, one already shown for the same pointer stays where it is.
     if (isVisible() && m_origin == origin && m_window->content() == content)
         return;
@@ -126,6 +126,7 @@ void TooltipController::open(const TooltipAnchor &at, Origin origin)
         if (QWindow *owner = m_button->window()->windowHandle())
             m_window->windowHandle()->setTransientParent(owner);
     }
+    m_anchor = at;
     TooltipAnchor anchor = at;
     const QRect screen = screenArea(QPoint(anchor.x, anchor.belowY), m_button);
     m_window->place(anchor, screen);
@@ -181,6 +182,12 @@ void TooltipController::textChanged()
         hide();
     else
         m_window->setText(text);
+}
+
+void TooltipController::settingsChanged()
+{
+    if (isVisible())
+        open(m_anchor, m_origin);
 }
 
 void TooltipController::setDisplayTimeForTesting(int msec)

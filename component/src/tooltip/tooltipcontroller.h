@@ -4,13 +4,14 @@
 #include <QPoint>
 #include <QTimer>
 
+#include "tooltipgeometry.h"
+
 #include <memory>
 
 namespace corvanta {
 
 class Corvantav1;
 class TooltipWindow;
-struct TooltipAnchor;
 
 // Shows and hides the tooltip of one button in the style its options give. One tooltip
 // shows at a time across all buttons. It hides on the button's leave, press, Escape, after
@@ -32,6 +33,8 @@ public:
     bool isVisible() const;
     // The button's tooltip text changed: a shown tooltip follows.
     void textChanged();
+    // The button's tooltip style, title, icon or colours changed: a shown tooltip follows.
+    void settingsChanged();
 
     // The window of the tooltip on screen, if it is this button's.
     TooltipWindow *window() const { return m_window.get(); }
@@ -56,6 +59,7 @@ private:
     QTimer m_expiry;
     QTimer m_focusDelay;
     Origin m_origin = Origin::Pointer;
+    TooltipAnchor m_anchor; // where the tooltip on screen was placed from
 };
 
 } // namespace corvanta

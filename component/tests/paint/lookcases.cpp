@@ -1,5 +1,9 @@
 #include "lookcases.h"
 
+#include <QTest>
+
+#include <QCursor>
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QLinearGradient>
@@ -262,19 +266,21 @@ std::unique_ptr<corvanta::Corvantav1> makeButton(const ButtonSettings &settings,
 
 std::vector<StripCell> stripCells(const corvanta::Corvantav1 &button)
 {
-    std::vector<StripCell> cells = {{PreviewLook::Normal, false, "normal"},
-                                    {PreviewLook::Over, false, "over"},
-                                    {PreviewLook::Down, false, "down"},
-                                    {PreviewLook::Focus, false, "focus"},
-                                    {PreviewLook::Disabled, false, "disabled"}};
-    if (button.mode() == corvanta::Corvantav1::Mode::Toggle)
-        cells.push_back({PreviewLook::PressedIn, false, "pressed in"});
+    std::vector<StripCell> cells = {{Input::None, "normal"},
+                                    {Input::Hover, "over"},
+                                    {Input::Press, "down (pressed, so focused)"},
+                                    {Input::Focus, "focus"},
+                                    {Input::Disable, "disabled"}};
+    if (button.mode() == corvanta::Corvantav1::Mode::Toggle) {
+        cells.push_back({Input::WriteValue, "pressed in"});
+        cells.push_back({Input::ClickAndLeave, "pressed in with focus"});
+    }
     if (button.mode() == corvanta::Corvantav1::Mode::DropDown) {
-        cells.push_back({PreviewLook::DropDownOver, false, "drop-down part over"});
-        cells.push_back({PreviewLook::DropDownDown, false, "drop-down part down"});
+        cells.push_back({Input::HoverDropDown, "drop-down part over"});
+        cells.push_back({Input::PressDropDown, "drop-down part down"});
     }
     if (!QKeySequence::mnemonic(button.caption()).isEmpty())
-        cells.push_back({PreviewLook::Normal, true, "normal with Alt held"});
+        cells.push_back({Input::HoldAlt, "normal with Alt held"});
     return cells;
 }
 
@@ -283,22 +289,132 @@ QRect stripCellRect(const LookCase &lookCase, int cell)
     return QRect(QPoint(gap + cell * (lookCase.size.width() + gap), gap), lookCase.size);
 }
 
+namespace {
+
+// Where the pointer rests on the main part: its centre, or the shape's where it is shaped.
+QPoint mainPoint(const corvanta::Corvantav1 &button)
+{
+    const QRect dropDown = button.dropDownRect();
+    const QRect main =
+        dropDown.isEmpty() ? button.rect() : QRect(0, 0, dropDown.left(), button.height());
+    const QPoint centre = main.center();
+    if (button.mask().isEmpty() || button.mask().contains(centre))
+        return centre;
+    return (button.mask() & main).boundingRect().center();
+}
+
+void drive(corvanta::Corvantav1 &button, Input input)
+{
+    const QPoint outside(-gap / 2, -gap / 2); // the gap beside the button, in the window
+    QTest::mouseMove(&button, outside);
+    switch (input) {
+    case Input::None:
+        break;
+    case Input::Hover:
+        QTest::mouseMove(&button, mainPoint(button));
+        break;
+    case Input::Press:
+        QTest::mouseMove(&button, mainPoint(button));
+        QTest::mousePress(&button, Qt::LeftButton, {}, mainPoint(button));
+        break;
+    case Input::Focus:
+        button.setFocus(Qt::OtherFocusReason);
+        break;
+    case Input::Disable:
+        button.setEnabled(false);
+        break;
+    case Input::WriteValue:
+        button.setValue(true);
+        break;
+    case Input::ClickAndLeave:
+        QTest::mouseMove(&button, mainPoint(button));
+        QTest::mouseClick(&button, Qt::LeftButton, {}, mainPoint(button));
+        QTest::mouseMove(&button, outside);
+        break;
+    case Input::HoverDropDown:
+        QTest::mouseMove(&button, button.dropDownRect().center());
+        break;
+    case Input::PressDropDown:
+        QTest::mouseMove(&button, button.dropDownRect().center());
+        QTest::mousePress(&button, Qt::LeftButton, {}, button.dropDownRect().center());
+        break;
+    case Input::HoldAlt:
+        QTest::keyPress(&button, Qt::Key_Alt, Qt::AltModifier);
+        break;
+    }
+    QCoreApplication::processEvents();
+}
+
+// Lets go of what drive() holds, so the next cell starts from rest.
+void undrive(corvanta::Corvantav1 &button, Input input)
+{
+    const QPoint outside(-gap / 2, -gap / 2);
+    switch (input) {
+    case Input::Press:
+    case Input::PressDropDown:
+        QTest::mouseMove(&button, outside);
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, outside);
+        break;
+    case Input::HoldAlt:
+        QTest::keyRelease(&button, Qt::Key_Alt, Qt::NoModifier);
+        break;
+    case Input::Hover:
+    case Input::HoverDropDown:
+        QTest::mouseMove(&button, outside);
+        break;
+    default:
+        break;
+    }
+    // The window keeps the focus between cells, so that no other button has it.
+    button.window()->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
 QImage renderStrip(const LookCase &lookCase, qreal scale)
 {
-    const auto button = makeButton(lookCase.settings, lookCase.size);
-    const auto cells = stripCells(*button);
+    auto probe = makeButton(lookCase.settings, lookCase.size);
+    const auto cells = stripCells(*probe);
+    probe.reset();
     const QRect last = stripCellRect(lookCase, int(cells.size()) - 1);
     const QSize size(last.right() + 1 + gap, last.bottom() + 1 + gap);
+
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setFocusPolicy(Qt::StrongFocus); // an active window focuses its first button else
+    window.resize(size);
+    std::vector<std::unique_ptr<corvanta::Corvantav1>> buttons;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        buttons.push_back(makeButton(lookCase.settings, lookCase.size));
+        buttons.back()->setParent(&window);
+        buttons.back()->move(stripCellRect(lookCase, int(i)).topLeft());
+    }
+    // Shown away from the pointer, which then comes in over its corner, outside every button.
+    window.move(100, 100);
+    QCursor::setPos(10, 10);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("lookcases: the strip's window did not become active");
+    window.setFocus(Qt::OtherFocusReason);
+    QTest::mouseMove(&window, QPoint(1, 1));
+    QCoreApplication::processEvents();
+
     QImage strip((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     strip.setDevicePixelRatio(scale);
     strip.fill(panel);
     QPainter p(&strip);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const QImage image =
-            corvanta::renderPreview(*button, cells[i].look, scale, panel, cells[i].mnemonic);
-        p.drawImage(stripCellRect(lookCase, int(i)).topLeft(), image);
+        corvanta::Corvantav1 &button = *buttons[i];
+        drive(button, cells[i].input);
+        p.drawImage(stripCellRect(lookCase, int(i)).topLeft(),
+                    corvanta::renderCurrent(button, scale, panel));
+        undrive(button, cells[i].input);
     }
     p.end();
+    for (auto &button : buttons)
+        button->setParent(nullptr);
     return strip.convertToFormat(QImage::Format_RGB32);
 }
 

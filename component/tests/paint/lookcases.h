@@ -31,17 +31,33 @@ void installFonts();
 std::unique_ptr<corvanta::Corvantav1> makeButton(const corvanta::ButtonSettings &settings,
                                                  QSize size);
 
-// The looks a button has: the five states, pressed in for a toggle, the drop-down part's
-// over and down for a drop-down, and normal with Alt held for a caption with a mnemonic.
+// The looks a button has, each reached by real input on the widget: the five states (a press
+// gives the button the focus, as it does for users), pressed in for a toggle (written as Value,
+// and clicked with the pointer gone, so focused), the drop-down part's over and down for a
+// drop-down, and normal with Alt held for a caption with a mnemonic.
+enum class Input
+{
+    None,
+    Hover,
+    Press,
+    Focus,
+    Disable,
+    WriteValue,
+    ClickAndLeave,
+    HoverDropDown,
+    PressDropDown,
+    HoldAlt
+};
 struct StripCell
 {
-    corvanta::PreviewLook look;
-    bool mnemonic = false;
+    Input input;
     const char *title;
 };
 std::vector<StripCell> stripCells(const corvanta::Corvantav1 &button);
 
-// The button in each of its looks, side by side with a gap, on the panels' colour.
+// The button in each of its looks, side by side with a gap, on the panels' colour: each cell a
+// button of its own in one window, driven into its look with QTest input and then drawn by
+// the widget itself at the given pixel ratio.
 QImage renderStrip(const LookCase &lookCase, qreal scale);
 // Where each cell of a strip lies, in logical pixels.
 QRect stripCellRect(const LookCase &lookCase, int cell);

@@ -1,0 +1,247 @@
+#include "settingsrecord.h"
+
+#include "paint/stylepainter.h"
+#include "propertyvalues.h"
+
+#include <QMetaEnum>
+
+#include <functional>
+
+namespace corvanta {
+namespace {
+
+using B = Corvantav1;
+
+struct Range
+{
+    int low, high;
+    bool contains(int v) const { return v >= low && v <= high; }
+};
+
+// What one setting name accepts and which setter takes it.
+struct SettingRule
+{
+    const char *name;
+    SettingKind kind;
+    std::function<bool(B &, const SettingValue &)> apply;
+};
+
+int intOf(const SettingValue &v)
+{
+    if (auto i = std::get_if<qint32>(&v))
+        return *i;
+    return std::get<qint16>(v);
+}
+
+// A stored number is valid when the enum has a key for it; -1 is the default that has none.
+template <typename Enum> SettingRule enumRule(const char *name, void (B::*set)(Enum))
+{
+    return {name, SettingKind::Int32, [=](B &b, const SettingValue &v) {
+                const int i = intOf(v);
+                if (i < 0 || !QMetaEnum::fromType<Enum>().valueToKey(i))
+                    return false;
+                (b.*set)(Enum(i));
+                return true;
+            }};
+}
+
+SettingRule colorRule(const char *name, void (B::*set)(const QColor &))
+{
+    return {name, SettingKind::Int32, [=](B &b, const SettingValue &v) {
+                const auto c = OleColor(std::get<qint32>(v));
+                if (!isValidOleColor(c))
+                    return false;
+                (b.*set)(toQColor(c));
+                return true;
+            }};
+}
+
+SettingRule stateSetRule(const char *name, void (B::*set)(B::States))
+{
+    return {name, SettingKind::Int32, [=](B &b, const SettingValue &v) {
+                const int i = intOf(v);
+                if (!Range{0, 7}.contains(i))
+                    return false;
+                (b.*set)(B::States(i));
+                return true;
+            }};
+}
+
+SettingRule pictureRule(const char *name, void (B::*set)(const PictureAsset &))
+{
+    return {name, SettingKind::Picture, [=](B &b, const SettingValue &v) {
+                (b.*set)(std::get<PictureAsset>(v));
+                return true;
+            }};
+}
+
+SettingRule intRule(const char *name, SettingKind kind, Range range, void (B::*set)(int))
+{
+    return {name, kind, [=](B &b, const SettingValue &v) {
+                const int i = intOf(v);
+                if (!range.contains(i))
+                    return false;
+                (b.*set)(i);
+                return true;
+            }};
+}
+
+SettingRule stringRule(const char *name, void (B::*set)(const QString &))
+{
+    return {name, SettingKind::String, [=](B &b, const SettingValue &v) {
+                (b.*set)(std::get<QString>(v));
+                return true;
+            }};
+}
+
+const std::vector<SettingRule> &rules()
+{
+    using K = SettingKind;
+    static const std::vector<SettingRule> table = {
+        intRule("_extentx", K::Int32, {1, 1'000'000}, &B::setExtentX),
+        intRule("_extenty", K::Int32, {1, 1'000'000}, &B::setExtentY),
+        stringRule("caption", &B::setText),
+        {"font", K::Font,
+         [](B &b, const SettingValue &v) {
+             const auto &f = std::get<FontSpec>(v);
+             if (f.name.trimmed().isEmpty() || !(f.size >= 1 && f.size <= 200) ||
+                 !Range{1, 1000}.contains(f.weight) || !Range{0, 255}.contains(f.charset))
+                 return false;
+             b.setFont(toQFont(f));
+             return true;
+         }},
+        colorRule("transparentcolor", &B::setTransparentColor),
+        {"appearance", K::Int32,
+         [](B &b, const SettingValue &v) {
+             if (!isStoredStyle(intOf(v)))
+                 return false;
+             b.setAppearance(B::Appearance(intOf(v)));
+             return true;
+         }},
+        enumRule("appearancethemes", &B::setAppearanceThemes),
+        enumRule("appearancemode", &B::setAppearanceMode),
+        colorRule("backcolor", &B::setBackColor),
+        colorRule("backcolorover", &B::setBackColorOver),
+        colorRule("backcolordown", &B::setBackColorDown),
+        colorRule("backcolorfocus", &B::setBackColorFocus),
+        colorRule("backcolordisabled", &B::setBackColorDisabled),
+        colorRule("forecolor", &B::setForeColor),
+        colorRule("forecolorover", &B::setForeColorOver),
+        colorRule("forecolordown", &B::setForeColorDown),
+        colorRule("forecolorfocus", &B::setForeColorFocus),
+        colorRule("forecolordisabled", &B::setForeColorDisabled),
+        colorRule("bordercolor", &B::setBorderColor),
+        intRule("borderwidth", K::Int16, {0, 8}, &B::setBorderWidth),
+        stateSetRule("borderdrawevent", &B::setBorderDrawEvent),
+        colorRule("maskcolor", &B::setMaskColor),
+        enumRule("captionposition", &B::setCaptionPosition),
+        enumRule("captionalignment", &B::setCaptionAlignment),
+        enumRule("captioneffect", &B::setCaptionEffect),
+        stateSetRule("captioneffectevent", &B::setCaptionEffectEvent),
+        pictureRule("picture", &B::setPicture),
+        pictureRule("pictureover", &B::setPictureOver),
+        pictureRule("picturedown", &B::setPictureDown),
+        pictureRule("picturefocus", &B::setPictureFocus),
+        pictureRule("picturedisabled", &B::setPictureDisabled),
+        pictureRule("dropdownpicture", &B::setDropDownPicture),
+        intRule("dropdownwidth", K::Int32, {6, 64}, &B::setDropDownWidth),
+        enumRule("picturealignment", &B::setPictureAlignment),
+        intRule("pictureoffsetx", K::Int16, {-64, 64}, &B::setPictureOffsetX),
+        intRule("pictureoffsety", K::Int16, {-64, 64}, &B::setPictureOffsetY),
+        enumRule("pictureovereffect", &B::setPictureOverEffect),
+        enumRule("picturedowneffect", &B::setPictureDownEffect),
+        enumRule("picturefocuseffect", &B::setPictureFocusEffect),
+        enumRule("picturedisabledeffect", &B::setPictureDisabledEffect),
+        enumRule("depthmode", &B::setDepthMode),
+        stateSetRule("depthevent", &B::setDepthEvent),
+        {"showfocus", K::Bool,
+         [](B &b, const SettingValue &v) {
+             b.setShowFocus(std::get<bool>(v));
+             return true;
+         }},
+        enumRule("tooltipstyle", &B::setToolTipStyle),
+        stringRule("tooltiptitle", &B::setToolTipTitle),
+        enumRule("tooltipicon", &B::setToolTipIcon),
+        colorRule("tooltipbackcolor", &B::setToolTipBackColor),
+        colorRule("tooltipforecolor", &B::setToolTipForeColor),
+    };
+    return table;
+}
+
+const SettingRule *ruleFor(QStringView name)
+{
+    // Records are read at every start: the names' lengths are worked out once.
+    static const std::vector<QLatin1StringView> names = [] {
+        std::vector<QLatin1StringView> all;
+        for (const auto &rule : rules())
+            all.emplace_back(rule.name);
+        return all;
+    }();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (name == names[i])
+            return &rules()[i];
+    }
+    return nullptr;
+}
+
+QString describe(const SettingValue &value)
+{
+    switch (kindOf(value)) {
+    case SettingKind::Int32: {
+        const auto i = std::get<qint32>(value);
+        return QStringLiteral("%1 (0x%2)").arg(i).arg(quint32(i), 8, 16, QLatin1Char('0'));
+    }
+    case SettingKind::Int16:
+        return QString::number(std::get<qint16>(value));
+    case SettingKind::Bool:
+        return std::get<bool>(value) ? QStringLiteral("True") : QStringLiteral("False");
+    case SettingKind::String:
+        return QLatin1Char('"') + std::get<QString>(value) + QLatin1Char('"');
+    case SettingKind::Font: {
+        const auto &f = std::get<FontSpec>(value);
+        return QStringLiteral("\"%1\" %2 pt, weight %3, character set %4")
+            .arg(f.name)
+            .arg(f.size)
+            .arg(f.weight)
+            .arg(f.charset);
+    }
+    case SettingKind::Picture: {
+        const auto &p = std::get<PictureAsset>(value);
+        return p.isNull() ? QStringLiteral("(no picture)") : p.name();
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+bool applySettings(Corvantav1 &button, const ButtonSettings &settings, QString *error)
+{
+    // The error names the record's caption, whichever entry is at fault.
+    QString caption;
+    if (auto c = settings.find(u"caption"); c && kindOf(*c) == SettingKind::String)
+        caption = std::get<QString>(*c);
+
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = QStringLiteral("Button \"%1\": %2").arg(caption, why);
+        return false;
+    };
+
+    for (const auto &entry : settings.entries()) {
+        const SettingRule *rule = ruleFor(entry.name);
+        if (!rule)
+            return fail(QStringLiteral("unknown setting \"%1\" = %2")
+                            .arg(entry.name, describe(entry.value)));
+        if (kindOf(entry.value) != rule->kind)
+            return fail(QStringLiteral("setting \"%1\" must be %2, not %3 %4")
+                            .arg(entry.name, kindName(rule->kind), kindName(kindOf(entry.value)),
+                                 describe(entry.value)));
+        if (!rule->apply(button, entry.value))
+            return fail(QStringLiteral("setting \"%1\" has the invalid value %2")
+                            .arg(entry.name, describe(entry.value)));
+    }
+    return true;
+}
+
+} // namespace corvanta
