@@ -102,7 +102,7 @@ package_build() {
 check "a build for /usr with the multiarch library folder" package_build
 check "cpack builds the packages" cpack -G DEB --config "$pkgbuild/CPackConfig.cmake" -B "$pkgbuild"
 
-packages=(libcorvanta1 libcorvanta-dev corvanta-demo)
+packages=(libcorvanta1 libcorvanta-dev corvanta-demo corvanta-designer-plugin)
 deb_of() { compgen -G "$pkgbuild/$1_*.deb" | head -n1; }
 for p in "${packages[@]}"; do
     # An error or a warning fails the check; the info tags and the overrides are listed.
@@ -128,9 +128,9 @@ check "libcorvanta1: shlibs, ldconfig trigger, no maintainer scripts" bash -c '
     dpkg-deb --info "$deb" triggers | grep -qx "activate-noawait ldconfig" &&
     ! dpkg-deb --info "$deb" | grep -qE "^ +[0-9]+ bytes, +[0-9]+ lines +\*? *(postinst|postrm|preinst|prerm) "
 ' _ "$(deb_of libcorvanta1)"
-check "libcorvanta1 and -dev are Multi-Arch: same" bash -c '
+check "libcorvanta1, -dev and the Designer plugin are Multi-Arch: same" bash -c '
     for deb; do [ "$(dpkg-deb --field "$deb" Multi-Arch)" = same ] || { echo "$deb"; exit 1; }; done
-' _ "$(deb_of libcorvanta1)" "$(deb_of libcorvanta-dev)"
+' _ "$(deb_of libcorvanta1)" "$(deb_of libcorvanta-dev)" "$(deb_of corvanta-designer-plugin)"
 check "libcorvanta1 declares its dependencies" declares "$(deb_of libcorvanta1)" Depends \
     libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6
 check "libcorvanta-dev declares its dependencies" declares "$(deb_of libcorvanta-dev)" Depends \
@@ -159,7 +159,7 @@ packaged() {
 check "the packages hold every installed file, each in one place" packaged
 check "apt would install them on this system" \
     apt-get install --simulate --quiet "$(deb_of libcorvanta1)" "$(deb_of libcorvanta-dev)" \
-    "$(deb_of corvanta-demo)"
+    "$(deb_of corvanta-demo)" "$(deb_of corvanta-designer-plugin)"
 
 # A scratch root with a dpkg database of its own: unpacked, not configured, so nothing runs
 # on this machine.
@@ -188,6 +188,15 @@ pkg_config_builds() {
         g++ -std=c++20 -fPIC "$root/examples/hello/main.cpp" $flags -o "$work/hello-pc"
 }
 check "pkg-config corvanta from the unpacked -dev package builds the example" pkg_config_builds
+# The form test of the build tree, pointed at the packaged Designer plugin instead of its own.
+designer_plugin_loads() {
+    local plugins=$scratch/usr/lib/$multiarch/qt6/plugins/designer
+    [ -f "$plugins/libcorvantadesigner.so" ] || { echo "no plugin in $plugins"; return 1; }
+    QT_QPA_PLATFORM=offscreen CORVANTA_DESIGNER_PLUGIN_DIR=$plugins timeout 120 \
+        "$build/bin/tst_designerform"
+}
+check "QUiLoader builds a form's Corvanta buttons through the packaged Designer plugin" \
+    designer_plugin_loads
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
