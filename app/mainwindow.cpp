@@ -5,6 +5,7 @@
 #include "windowplacement.h"
 
 #include <loadtexts.h>
+#include <panels.h>
 
 #include <gradientpainter.h>
 
@@ -26,9 +27,7 @@
 namespace app {
 namespace {
 
-// Panel number to panel, in the order showPanel writes their visibility.
-constexpr std::array<const char *, 6> panelsInOrder = {"fraMain",    "fraAppearance", "fraMode",
-                                                       "fraPicture", "fraToolTip",    "fraOther"};
+using layout::panelOrder;
 constexpr int quitPanel = 6;
 // Navigation menu entry to panel number: the ToolTip panel has no entry, "Quit" is 6.
 constexpr std::array<int, 6> panelOfNavItem = {0, 1, 2, 3, 5, quitPanel};
@@ -170,7 +169,7 @@ void MainWindow::paintGradients()
         PanelWidget *panel = m_controls.panel(name);
         if (!panel || !panel->surface())
             throw Failure(QStringLiteral("%1 has no persistent image to paint into").arg(name));
-        paint::paintGradient(*panel->surface(), g.color1, g.color2, g.direction);
+        gradient::paintGradient(*panel->surface(), g.color1, g.color2, g.direction);
         write(QStringLiteral("PaintGradient %1").arg(name));
     }
 }
@@ -241,9 +240,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 QWidget *MainWindow::panel(int number) const
 {
-    if (number < 0 || number >= int(panelsInOrder.size()))
+    if (number < 0 || number >= int(panelOrder.size()))
         return nullptr;
-    return m_controls.panel(QString::fromLatin1(panelsInOrder[size_t(number)]));
+    return m_controls.panel(QString::fromLatin1(panelOrder[size_t(number)]));
 }
 
 void MainWindow::showPanel()
@@ -255,9 +254,9 @@ void MainWindow::showPanel()
         write(
             QStringLiteral("cmdNavigate(%1).Value = %2").arg(i).arg(boolText(i == m_currentPanel)));
     }
-    if (m_currentPanel >= 0 && m_currentPanel < int(panelsInOrder.size())) {
-        for (int i = 0; i < int(panelsInOrder.size()); ++i) {
-            const QString name = QString::fromLatin1(panelsInOrder[size_t(i)]);
+    if (m_currentPanel >= 0 && m_currentPanel < int(panelOrder.size())) {
+        for (int i = 0; i < int(panelOrder.size()); ++i) {
+            const QString name = QString::fromLatin1(panelOrder[size_t(i)]);
             m_controls.panel(name)->setVisible(i == m_currentPanel);
             write(QStringLiteral("%1.Visible = %2").arg(name, boolText(i == m_currentPanel)));
         }

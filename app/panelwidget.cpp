@@ -25,7 +25,7 @@ PanelWidget::PanelWidget(const layout::ControlDef &def, const QImage &picture, Q
     }
 }
 
-paint::TwipsSurface *PanelWidget::surface()
+gradient::TwipsSurface *PanelWidget::surface()
 {
     return m_image ? &*m_image : nullptr;
 }

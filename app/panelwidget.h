@@ -21,7 +21,7 @@ public:
     PanelWidget(const layout::ControlDef &def, const QImage &picture, QWidget *parent);
 
     // The drawing surface; only a panel with PersistentImage on has one.
-    paint::TwipsSurface *surface();
+    gradient::TwipsSurface *surface();
     const QImage *persistentImage() const;
 
 protected:
@@ -30,7 +30,7 @@ protected:
 private:
     corvanta::OleColor m_backColor;
     QImage m_picture;
-    std::optional<paint::PersistentImage> m_image;
+    std::optional<gradient::PersistentImage> m_image;
 };
 
 } // namespace app

@@ -2,9 +2,14 @@
 
 #include "controldef.h"
 
+#include <array>
 #include <vector>
 
 namespace layout {
+
+// The panels by number, in the order of their tabs; showPanel writes their visibility in it.
+inline constexpr std::array<const char *, 6> panelOrder = {
+    "fraMain", "fraAppearance", "fraMode", "fraPicture", "fraToolTip", "fraOther"};
 
 // The window itself, frmMain.
 ControlDef mainWindow();

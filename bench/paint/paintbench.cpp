@@ -220,9 +220,9 @@ template <typename TabOf> void switchPanel(benchmark::State &st, QWidget *window
 
 void ourGradient(benchmark::State &st, QSize size, double color2)
 {
-    paint::PersistentImage target(size, 1.0, Qt::white);
+    gradient::PersistentImage target(size, 1.0, Qt::white);
     for (auto _ : st) {
-        paint::paintGradient(target, 16777215, color2, 1);
+        gradient::paintGradient(target, 16777215, color2, 1);
         benchmark::DoNotOptimize(target.image().constBits());
     }
 }

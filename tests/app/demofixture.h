@@ -4,6 +4,7 @@
 #include <componentloader.h>
 #include <fonts.h>
 #include <mainwindow.h>
+#include <panels.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -78,8 +79,7 @@ struct Demo
     QStringList visiblePanels() const
     {
         QStringList out;
-        for (const char *name :
-             {"fraMain", "fraAppearance", "fraMode", "fraPicture", "fraToolTip", "fraOther"}) {
+        for (const char *name : layout::panelOrder) {
             if (!panel(QString::fromLatin1(name))->isHidden())
                 out << QString::fromLatin1(name);
         }

@@ -132,7 +132,7 @@ void StartupTest::gradientsArePaintedIntoPersistentImages()
     QTest::mouseClick(demo.button("cmdNavigate(4)"), Qt::LeftButton, {}, {10, 10});
     app::PanelWidget *p = demo.panel(panel);
     const QImage shown = p->grab().toImage();
-    const auto colors = paint::gradientLineColors(16777215, color2, p->height() * 15);
+    const auto colors = gradient::gradientLineColors(16777215, color2, p->height() * 15);
     // A pixel column clear of controls: the last of the fifteen lines on each row wins.
     for (int row = 0; row < p->height(); row += 7) {
         const corvanta::OleColor c = colors[size_t(row * 15 + 14)];

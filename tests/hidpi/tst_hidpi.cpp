@@ -103,7 +103,7 @@ void HighDpiTest::gradientHasARowPerDevicePixel()
     demo.window->navigateClick(panel);
     demo.show();
     const QImage grab = demo.window->grab().toImage();
-    const auto lines = paint::gradientLineColors(16777215, color2, extent);
+    const auto lines = gradient::gradientLineColors(16777215, color2, extent);
     const int surfaceTop = panel == 0 ? 0 : panelTop; // the banner, else the panel
     // At a fractional scale a child starts on the device row its position rounds to.
     const int origin = qRound(surfaceTop * scale);

@@ -10,6 +10,8 @@
 
 #include "robustness.h"
 
+#include <panels.h>
+
 #include <QEventLoop>
 #include <QFile>
 #include <QHelpEvent>
@@ -25,8 +27,7 @@ using corvanta::Corvantav1;
 
 namespace {
 
-const char *const panelNames[] = {"fraMain",    "fraAppearance", "fraMode",
-                                  "fraPicture", "fraToolTip",    "fraOther"};
+using layout::panelOrder;
 
 // Notices of the offscreen platform about what it cannot do; every other warning fails.
 const char *const platformNotices[] = {
@@ -409,8 +410,8 @@ private:
                             .arg(toText(pressed))
                             .arg(current));
         QList<int> visible;
-        for (int i = 0; i < 6; ++i) {
-            if (!m_window->controls().panel(QString::fromLatin1(panelNames[i]))->isHidden())
+        for (int i = 0; i < int(panelOrder.size()); ++i) {
+            if (!m_window->controls().panel(QString::fromLatin1(panelOrder[size_t(i)]))->isHidden())
                 visible << i;
         }
         if (visible != QList<int>{current})

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace paint {
+namespace gradient {
 
 // A surface that is drawn on in twips from its top-left corner, as a panel offers it.
 class TwipsSurface
@@ -34,4 +34,4 @@ public:
     }
 };
 
-} // namespace paint
+} // namespace gradient

@@ -9,7 +9,7 @@
 
 class QPainter;
 
-namespace paint {
+namespace gradient {
 
 // The off-screen image of a panel that keeps what is drawn into it. Lines in twips map to
 // device pixels (15 twips a logical pixel), so at a device pixel ratio of 2 a gradient has
@@ -79,4 +79,4 @@ private:
     mutable std::vector<Run> m_runs; // drawn before that, in order
 };
 
-} // namespace paint
+} // namespace gradient

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace paint {
+namespace gradient {
 
 PersistentImage::PersistentImage(QSize logicalSize, qreal devicePixelRatio,
                                  const QColor &background)
@@ -163,4 +163,4 @@ void PersistentImage::parallelLines(bool horizontal, int count,
     }
 }
 
-} // namespace paint
+} // namespace gradient

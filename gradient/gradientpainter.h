@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace paint {
+namespace gradient {
 
 // Colours are doubles holding plain RGB OleColors (0 to 0xFFFFFF), as the callers pass them.
 // Direction 1 paints horizontal lines from top to bottom; any other value vertical lines from
@@ -14,4 +14,4 @@ void paintGradient(TwipsSurface &target, double color1, double color2, int direc
 // The colour of every line, 0 to the extent rounded half to even, as paintGradient draws them.
 std::vector<corvanta::OleColor> gradientLineColors(double color1, double color2, double extent);
 
-} // namespace paint
+} // namespace gradient

@@ -6,7 +6,7 @@
 
 #include <cfenv>
 
-using namespace paint;
+using namespace gradient;
 
 namespace {
 

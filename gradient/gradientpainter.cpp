@@ -4,7 +4,7 @@
 #include <cfenv>
 #include <cmath>
 
-namespace paint {
+namespace gradient {
 namespace {
 
 // Round to nearest with halves to even, whatever the caller's rounding mode: the conversion
@@ -101,4 +101,4 @@ void paintGradient(TwipsSurface &target, double color1, double color2, int direc
     target.parallelLines(horizontal, int(lines.count()), [&lines](int i) { return lines.at(i); });
 }
 
-} // namespace paint
+} // namespace gradient
