@@ -15,6 +15,7 @@ packages=(
   libbenchmark-dev valgrind strace
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian
+  doxygen # the API reference (the docs target)
 )
 
 missing=()
