@@ -4,11 +4,13 @@
 // each time, so no round reuses another's cached captions):
 //  - create: the N buttons made, placed and shown in a hidden window;
 //  - first frame: the window's first render, every button painted for the first time;
-//  - warm repaint: the next render of the same window;
+//  - second frame: the next render, where our captions are drawn into their cached images;
+//  - warm repaint: the render after that, every cache warm;
 //  - hover move: the pointer moved from one button to the next through the window system,
 //    with the repaint it causes (leave the one, enter the other);
 //  - destroy: the window deleted with its buttons;
-//  - memory: heap in use after the first frame less before the buttons were made.
+//  - memory: heap in use once the buttons are made, less before (the painter's caches are
+//    shared across rounds, so what they hold is not a figure of one round).
 // Times are per button (per move for the hover); a figure is the median of the per-round
 // ratios with its interquartile range.
 //
@@ -40,8 +42,8 @@ constexpr QRect pointerArea(0, 0, 800, 600);
 
 struct Figures
 {
-    double create = 0, firstFrame = 0, warm = 0, hover = 0, destroy = 0; // ns each
-    double bytes = 0;                                                    // per button
+    double create = 0, firstFrame = 0, second = 0, warm = 0, hover = 0, destroy = 0; // ns each
+    double bytes = 0;                                                                // per button
 };
 
 double heapInUse()
@@ -113,12 +115,16 @@ Figures measure(bool ours, int n, int round, int reps, QImage &frame)
             b->setGeometry(cell(i));
         }
         f.create += nanosSince(t);
+        if (rep == 0)
+            f.bytes = (heapInUse() - heapBefore) / n;
 
         t.restart();
         window->render(&frame);
         f.firstFrame += nanosSince(t);
-        if (rep == 0)
-            f.bytes = (heapInUse() - heapBefore) / n;
+
+        t.restart();
+        window->render(&frame);
+        f.second += nanosSince(t);
 
         t.restart();
         window->render(&frame);
@@ -149,6 +155,7 @@ Figures measure(bool ours, int n, int round, int reps, QImage &frame)
     }
     f.create /= double(reps) * n;
     f.firstFrame /= double(reps) * n;
+    f.second /= double(reps) * n;
     f.warm /= double(reps) * n;
     f.destroy /= double(reps) * n;
     return f;
@@ -196,9 +203,9 @@ int main(int argc, char *argv[])
 
     struct Series
     {
-        std::vector<double> ours[6], stock[6], ratio[6];
+        std::vector<double> ours[7], stock[7], ratio[7];
     };
-    const char *figureNames[6] = {"create",     "first frame", "warm repaint",
+    const char *figureNames[7] = {"create",     "first frame", "second frame", "warm repaint",
                                   "hover move", "destroy",     "memory"};
     std::map<int, Series> series;
     // One unmeasured round loads the fonts, the styles and the glyphs both sides use.
@@ -226,10 +233,12 @@ int main(int argc, char *argv[])
                 b = measure(false, n, r, reps, frame);
                 a = measure(true, n, r, reps, frame);
             }
-            const double oa[6] = {a.create, a.firstFrame, a.warm, a.hover, a.destroy, a.bytes};
-            const double ob[6] = {b.create, b.firstFrame, b.warm, b.hover, b.destroy, b.bytes};
+            const double oa[7] = {a.create, a.firstFrame, a.second, a.warm,
+                                  a.hover,  a.destroy,    a.bytes};
+            const double ob[7] = {b.create, b.firstFrame, b.second, b.warm,
+                                  b.hover,  b.destroy,    b.bytes};
             Series &s = series[n];
-            for (int k = 0; k < 6; ++k) {
+            for (int k = 0; k < 7; ++k) {
                 s.ours[k].push_back(oa[k]);
                 s.stock[k].push_back(ob[k]);
                 s.ratio[k].push_back(oa[k] / ob[k]);
@@ -243,17 +252,17 @@ int main(int argc, char *argv[])
         qFatal("cannot write %s", out.c_str());
     std::fprintf(file,
                  "Scaling, N buttons with distinct captions in one window, %d interleaved "
-                 "rounds; per button (hover: per move), memory: heap after the first frame.\n\n",
+                 "rounds; per button (hover: per move), memory: heap once created.\n\n",
                  rounds);
     bench::printHeader(file, "QPushButton");
     for (const int n : sizes) {
         const Series &s = series[n];
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < 7; ++k) {
             const auto ours = bench::summarize(s.ours[k]);
             const auto stock = bench::summarize(s.stock[k]);
             bench::printRow(file, {"N = " + std::to_string(n) + ", " + figureNames[k],
-                                   k == 5 ? kib(ours) : perButton(ours),
-                                   k == 5 ? kib(stock) : perButton(stock),
+                                   k == 6 ? kib(ours) : perButton(ours),
+                                   k == 6 ? kib(stock) : perButton(stock),
                                    bench::summarize(s.ratio[k]), 1.0});
         }
     }

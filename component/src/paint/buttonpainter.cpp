@@ -5,9 +5,9 @@
 #include "imageeffects.h"
 #include "metrics.h"
 #include "picturecache.h"
+#include "recentcache.h"
 #include "stylepainter.h"
 
-#include <QCache>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
@@ -259,8 +259,9 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
                         c.showMnemonic,
                         {int(o.pictureAlignment), int(o.captionPosition), int(o.captionAlignment)},
                         QPoint(o.pictureOffsetX, o.pictureOffsetY)};
-    static QCache<LayoutKey, ContentLayout> layouts(512);
-    if (const ContentLayout *cached = layouts.object(key)) {
+    // A floor of 512 layouts; every layout used within the last second stays.
+    static RecentCache<LayoutKey, ContentLayout> layouts(512, 1000);
+    if (const ContentLayout *cached = layouts.find(key)) {
         content.layout = *cached;
         content.keys = keyColors(o, c.palette, content.picture.asset.form());
         return content;
@@ -293,7 +294,7 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
     request.captionSize = captionSize;
     request.captionReach = captionReach(o, style);
     content.layout = layoutContent(request);
-    layouts.insert(key, new ContentLayout(content.layout));
+    layouts.insert(key, content.layout, 1);
     content.keys = keyColors(o, c.palette, content.picture.asset.form());
     return content;
 }

@@ -2,8 +2,8 @@
 
 #include "imageeffects.h"
 #include "metrics.h"
+#include "recentcache.h"
 
-#include <QCache>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -47,10 +47,11 @@ size_t qHash(const GlowKey &k, size_t seed)
 QImage captionGlow(const QPainter &p, QSize size, int flags, const QString &caption,
                    const QColor &color)
 {
-    static QCache<GlowKey, QImage> cache(1024);
+    // Kilobytes, a floor: what was painted within the last second stays.
+    static RecentCache<GlowKey, QImage> cache(1024, 1000);
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const GlowKey key{caption, p.font().key(), size, flags, color.rgba(), qRound(dpr * 100)};
-    if (const QImage *glow = cache.object(key))
+    if (const QImage *glow = cache.find(key))
         return *glow;
     const QSize padded = size.grownBy(QMargins(glowRadius, glowRadius, glowRadius, glowRadius));
     QImage text((QSizeF(padded) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -66,7 +67,7 @@ QImage captionGlow(const QPainter &p, QSize size, int flags, const QString &capt
     // The blur thins a one-pixel stroke to a third; the gain brings it back.
     QImage glow = glowImage(text, qRound(glowRadius * dpr), color, 3.0);
     glow.setDevicePixelRatio(dpr);
-    cache.insert(key, new QImage(glow), int(glow.sizeInBytes() / 1024) + 1);
+    cache.insert(key, glow, glow.sizeInBytes() / 1024 + 1);
     return glow;
 }
 
@@ -91,7 +92,35 @@ size_t qHash(const CaptionKey &k, size_t seed)
                       k.hints);
 }
 
-// The caption's copies laid out and drawn once, at their offset from the caption's box.
+// The caption and its effect's copies, drawn with the painter's font, direction and hints.
+void drawCopies(QPainter &p, const QRect &box, int flags, const QString &caption,
+                CaptionEffect effect, const CaptionColors &colors)
+{
+    constexpr int d = Metrics::effectOffset;
+    auto copy = [&](int dx, int dy, const QColor &color) {
+        p.setPen(color);
+        p.drawText(box.translated(dx, dy), flags, caption);
+    };
+    switch (effect) {
+    case CaptionEffect::Shadow:
+        copy(d, d, colors.dark);
+        break;
+    case CaptionEffect::Engraved:
+        copy(0, d, colors.light);
+        break;
+    case CaptionEffect::Embossed:
+        copy(-d, -d, colors.light);
+        copy(d, d, colors.dark);
+        break;
+    case CaptionEffect::None:
+        break;
+    }
+    copy(0, 0, colors.text);
+}
+
+// The caption's copies laid out and drawn once, at their offset from the caption's box. A
+// null image stands for a caption painted once: its first paint draws it directly, as laying
+// it out twice more to make an image pays only when it is painted again.
 struct CaptionImage
 {
     QImage image;
@@ -101,8 +130,9 @@ struct CaptionImage
 CaptionImage captionImage(const QPainter &p, QSize size, int flags, const QString &caption,
                           CaptionEffect effect, const CaptionColors &colors)
 {
-    // Kilobytes: a caption of a 100 x 36 button is a few at one device pixel per pixel.
-    static QCache<CaptionKey, CaptionImage> cache(4 * 1024);
+    // Kilobytes, a floor: every caption painted within the last second stays, however many
+    // buttons a window shows.
+    static RecentCache<CaptionKey, CaptionImage> cache(4 * 1024, 1000);
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     CaptionKey key{caption,
                    p.font().key(),
@@ -115,49 +145,34 @@ CaptionImage captionImage(const QPainter &p, QSize size, int flags, const QStrin
                    qRound(dpr * 100),
                    p.layoutDirection(),
                    int(p.renderHints())};
-    if (const CaptionImage *cached = cache.object(key))
+    const CaptionImage *cached = cache.find(key);
+    if (!cached) {
+        cache.insert(key, CaptionImage(), 1);
+        return {};
+    }
+    if (!cached->image.isNull())
         return *cached;
     // Glyphs may reach past the box and its line, and the effect's copies past those.
     const QRect box(QPoint(0, 0), size);
     const int margin = Metrics::effectOffset + 2;
     const QRect reach = (QFontMetrics(p.font()).boundingRect(box, flags, caption) | box)
                             .adjusted(-margin, -margin, margin, margin);
-    auto *entry = new CaptionImage;
-    entry->offset = reach.topLeft();
-    entry->image =
+    CaptionImage entry;
+    entry.offset = reach.topLeft();
+    entry.image =
         QImage((QSizeF(reach.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    entry->image.setDevicePixelRatio(dpr);
-    entry->image.fill(Qt::transparent);
+    entry.image.setDevicePixelRatio(dpr);
+    entry.image.fill(Qt::transparent);
     {
-        QPainter tp(&entry->image);
+        QPainter tp(&entry.image);
         tp.setRenderHints(p.renderHints());
         tp.setFont(p.font());
         tp.setLayoutDirection(p.layoutDirection());
         tp.translate(-reach.topLeft());
-        constexpr int d = Metrics::effectOffset;
-        auto copy = [&](int dx, int dy, const QColor &color) {
-            tp.setPen(color);
-            tp.drawText(box.translated(dx, dy), flags, caption);
-        };
-        switch (effect) {
-        case CaptionEffect::Shadow:
-            copy(d, d, colors.dark);
-            break;
-        case CaptionEffect::Engraved:
-            copy(0, d, colors.light);
-            break;
-        case CaptionEffect::Embossed:
-            copy(-d, -d, colors.light);
-            copy(d, d, colors.dark);
-            break;
-        case CaptionEffect::None:
-            break;
-        }
-        copy(0, 0, colors.text);
+        drawCopies(tp, box, flags, caption, effect, colors);
     }
-    const CaptionImage result = *entry;
-    cache.insert(key, entry, int(entry->image.sizeInBytes() / 1024) + 1);
-    return result;
+    const qint64 cost = entry.image.sizeInBytes() / 1024 + 1;
+    return cache.insert(key, std::move(entry), cost);
 }
 
 } // namespace
@@ -327,8 +342,15 @@ void renderCaption(QPainter &p, const QRect &rect, int flags, const QString &cap
     if (colors.halo.isValid())
         p.drawImage(rect.topLeft() - QPoint(glowRadius, glowRadius),
                     captionGlow(p, rect.size(), flags, caption, colors.halo));
-    // Laying the caption out is most of drawing it; its image is drawn instead.
+    // Laying the caption out is most of drawing it; from its second paint on, its image is
+    // drawn instead.
     const CaptionImage copies = captionImage(p, rect.size(), flags, caption, effect, colors);
+    if (copies.image.isNull()) {
+        p.save();
+        drawCopies(p, rect, flags, caption, effect, colors);
+        p.restore();
+        return;
+    }
     p.drawImage(rect.topLeft() + copies.offset, copies.image);
 }
 
