@@ -4,10 +4,9 @@
 //    (Fusion) of the same size and caption, with an icon where ours has a picture;
 //  - the whole window rendered, and a panel switch (a tab clicked) with its render, against
 //    the stock-widget window;
-//  - the two gradients of the load step, against one QLinearGradient fill of the same area.
-//
+//  - the two gradients of the load step, against one QLinearGradient fill of the same area;
 //  - hover, enter and leave through the window system, over a tab and over each button of
-//    the Appearance panel, against the same in the stock-widget window;
+//    the Appearance panel, against the same in the stock-widget window.
 //
 //   corvanta-paint-bench [--rounds N] [--min-time SECONDS] [--only REGEX] [--out FILE]
 //   CORVANTA_BENCH_COUNT_PAINTS=1 corvanta-paint-bench   # which widgets a tab hover repaints

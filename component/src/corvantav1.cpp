@@ -1,6 +1,7 @@
 #include "corvantav1_p.h"
 
 #include "accessibility/accessiblebutton.h"
+#include "paint/shapemask.h"
 #include "tooltip/tooltipcontroller.h"
 
 #include <QApplication>
@@ -154,11 +155,15 @@ void Corvantav1Private::updateMask()
 {
     if (options->style != Style::Shaped)
         return;
-    const QRegion shape = buttonShape(paintContext());
-    if (shape.isEmpty() || shape == QRegion(q->rect()))
+    shape = buttonShape(paintContext());
+    if (shape.isEmpty() || shape == QRegion(q->rect())) {
+        shape = QRegion();
         q->clearMask();
-    else
-        q->setMask(shape);
+        return;
+    }
+    // Qt paints a masked widget, and the parent under it, one rectangle of the mask at a time:
+    // bands of eight rows keep that cheap; clicks still meet the exact shape (hitButton()).
+    q->setMask(coarseMask(shape, 8));
 }
 
 Corvantav1::Corvantav1(QWidget *parent) : Corvantav1(std::make_unique<ButtonOptions>(), parent) {}
@@ -269,7 +274,8 @@ bool Corvantav1::hitButton(const QPoint &pos) const
 {
     if (!rect().contains(pos))
         return false;
-    return mask().isEmpty() || mask().contains(pos);
+    return (mask().isEmpty() || mask().contains(pos)) &&
+           (d->shape.isEmpty() || d->shape.contains(pos));
 }
 
 bool Corvantav1::event(QEvent *e)

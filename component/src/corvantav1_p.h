@@ -44,6 +44,9 @@ public:
     bool pressedBySpace = false;
     int shortcutId = 0;
     std::unique_ptr<TooltipController> tooltip;
+    // The shaped style's exact shape, for hit testing (the mask is coarser); empty: the whole
+    // rectangle.
+    QRegion shape;
 };
 
 } // namespace corvanta

@@ -130,6 +130,9 @@ QImage faceImage(const PaintContext &c, const StylePainter &style, const StyleEn
         p.translate(-c.rect.topLeft());
         if (key.clipped)
             p.setClipRegion(key.clip.translated(c.rect.topLeft()));
+        // Nothing of it lies outside the button's shape (buttonShape()): the widget's mask is
+        // coarser than the shape, and the rim's shading would show past it.
+        p.setClipRegion(shape + key.captionArea.translated(c.rect.topLeft()), Qt::IntersectClip);
         style.paintUnderPicture(p, shape, main, env);
         if (!picture.isNull()) {
             p.save();
@@ -312,6 +315,16 @@ QRegion shapeOf(const PaintContext &c, const Content &content)
     return shape & c.rect;
 }
 
+// The caption's box, unpressed and pressed: part of the shaped button where it runs past the
+// picture's edge.
+QRect captionArea(const PaintContext &c, const Content &content)
+{
+    const QRect caption = content.layout.caption;
+    if (caption.isEmpty())
+        return {};
+    return caption.united(caption.translated(Metrics::depthShift, Metrics::depthShift)) & c.rect;
+}
+
 QColor captionColorFor(const PaintContext &c, const StylePainter &style, const StyleEnv &env,
                        const FaceInput &in)
 {
@@ -393,6 +406,22 @@ QColor legibilityHalo(const QColor &text, const QImage &picture, const QRect &bo
     return halo;
 }
 
+// What the shaped style's caption may cover when the painter has no clip of its own, as in a
+// paint event: the button's shape (buttonShape()), which the widget's coarse mask no longer
+// cuts it to. (A clip of the painter's own gives way to the caption's area, as before.) The whole
+// rectangle where the caption's reach lies inside the shape, as it mostly does: then the clip costs
+// nothing to paint through.
+QRegion shapedCaptionClip(const PaintContext &c, const Content &content, const QRegion &shape,
+                          const QRect &box)
+{
+    const QRegion shown = shape + captionArea(c, content);
+    // The caption's copies, its glyphs' overhang and its halo reach a few pixels past its box.
+    constexpr int reach = Metrics::effectOffset + 3;
+    if ((QRegion(box.adjusted(-reach, -reach, reach, reach)) - shown).isEmpty())
+        return QRegion(c.rect);
+    return shown;
+}
+
 } // namespace
 
 void paintButton(QPainter &p, const PaintContext &c)
@@ -433,6 +462,7 @@ void paintButton(QPainter &p, const PaintContext &c)
         key.clipped = p.hasClipping();
         if (key.clipped)
             key.clip = p.clipRegion().translated(-origin);
+        key.captionArea = captionArea(c, content).translated(-origin);
     }
     const QImage face = faceImage(c, style, env, key, shape, picture, pictureAt);
     if (key.clipped) {
@@ -468,6 +498,8 @@ void paintButton(QPainter &p, const PaintContext &c)
         QRegion clip(content.area);
         if (!style.pictureIsFace())
             clip -= QRegion(content.layout.picture.translated(pictureShift));
+        else if (!key.clipped)
+            clip &= shapedCaptionClip(c, content, shape, box);
         p.setClipRegion(clip);
         p.setFont(font);
         p.setLayoutDirection(c.caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
@@ -490,9 +522,7 @@ QRegion buttonShape(const PaintContext &context)
     const Content content = layOut(context, style, VisualState::Normal, context.font);
     // The caption belongs to the button where it runs past the picture's edge: without it the
     // mask would cut its letters off. Where nothing is drawn there the parent still shows.
-    const QRect caption = content.layout.caption;
-    const QRect pressed = caption.translated(Metrics::depthShift, Metrics::depthShift);
-    return shapeOf(context, content) + (caption.united(pressed) & context.rect);
+    return shapeOf(context, content) + captionArea(context, content);
 }
 
 } // namespace corvanta

@@ -17,9 +17,10 @@ size_t qHash(const FaceKey &k, size_t seed)
     seed = qHashMulti(seed, k.style, k.theme, k.palette, k.size.width(), k.size.height(),
                       k.dprPercent, k.dropDown.x(), k.dropDown.width());
     const QRect shape = k.shape.boundingRect();
-    seed = qHashMulti(seed, shape.x(), shape.y(), shape.width(), shape.height(),
-                      k.shape.rectCount(), k.picture, k.pictureAt.x(), k.pictureAt.y(),
-                      k.pictureClip.width(), k.clipped, k.clip.rectCount());
+    seed =
+        qHashMulti(seed, shape.x(), shape.y(), shape.width(), shape.height(), k.shape.rectCount(),
+                   k.picture, k.pictureAt.x(), k.pictureAt.y(), k.pictureClip.width(), k.clipped,
+                   k.clip.rectCount(), k.captionArea.x(), k.captionArea.y(), k.captionArea.width());
     return qHash(k.dropDownLook, qHash(k.main, seed));
 }
 

@@ -29,6 +29,7 @@ struct FaceKey
     QRect pictureClip;
     bool clipped = false; // the painter's clip, which holds fill and rim but not the picture
     QRegion clip;
+    QRect captionArea; // part of the shape too: the face is cut to shape and caption area
 
     friend bool operator==(const FaceKey &, const FaceKey &) = default;
 };
