@@ -1,5 +1,6 @@
 #include "buttonpainter.h"
 
+#include "captiontext.h"
 #include "contentlayout.h"
 #include "facecache.h"
 #include "imageeffects.h"
@@ -271,10 +272,12 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
     }
 
     const QFontMetrics fm(font);
+    // Shaped once: the caption's paints draw from the same text.
+    const auto text = CaptionText::of(caption, font, content.textFlags, Qt::LeftToRight);
     auto captionSize = [&](int width) {
-        return fm
-            .boundingRect(QRect(0, 0, qMax(1, width), 0xffff),
-                          content.textFlags | Qt::AlignLeft | Qt::AlignTop, caption)
+        const QRect room(0, 0, qMax(1, width), 0xffff);
+        const int flags = content.textFlags | Qt::AlignLeft | Qt::AlignTop;
+        return (text ? text->boundingRect(room, flags) : fm.boundingRect(room, flags, caption))
             .size();
     };
     const bool stacked = cellColumn(o.pictureAlignment) == 1;

@@ -1,5 +1,6 @@
 #include "primitives.h"
 
+#include "captiontext.h"
 #include "imageeffects.h"
 #include "metrics.h"
 #include "recentcache.h"
@@ -29,7 +30,7 @@ constexpr int glowRadius = 1;
 struct GlowKey
 {
     QString caption;
-    QString font;
+    QFont font; // compared and hashed by what it asks for: cheaper than its key()
     QSize size;
     int flags;
     QRgb color;
@@ -50,7 +51,7 @@ QImage captionGlow(const QPainter &p, QSize size, int flags, const QString &capt
     // Kilobytes, a floor: what was painted within the last second stays.
     static RecentCache<GlowKey, QImage> cache(1024, 1000);
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const GlowKey key{caption, p.font().key(), size, flags, color.rgba(), qRound(dpr * 100)};
+    const GlowKey key{caption, p.font(), size, flags, color.rgba(), qRound(dpr * 100)};
     if (const QImage *glow = cache.find(key))
         return *glow;
     const QSize padded = size.grownBy(QMargins(glowRadius, glowRadius, glowRadius, glowRadius));
@@ -71,35 +72,17 @@ QImage captionGlow(const QPainter &p, QSize size, int flags, const QString &capt
     return glow;
 }
 
-struct CaptionKey
-{
-    QString caption;
-    QString font;
-    QSize size;
-    int flags;
-    CaptionEffect effect;
-    QRgb text, light, dark;
-    int dprPercent;
-    Qt::LayoutDirection direction;
-    int hints;
-    friend bool operator==(const CaptionKey &, const CaptionKey &) = default;
-};
-
-size_t qHash(const CaptionKey &k, size_t seed)
-{
-    return qHashMulti(seed, k.caption, k.font, k.size.width(), k.size.height(), k.flags,
-                      int(k.effect), k.text, k.light, k.dark, k.dprPercent, int(k.direction),
-                      k.hints);
-}
-
 // The caption and its effect's copies, drawn with the painter's font, direction and hints.
 void drawCopies(QPainter &p, const QRect &box, int flags, const QString &caption,
                 CaptionEffect effect, const CaptionColors &colors)
 {
     constexpr int d = Metrics::effectOffset;
+    // Shaped once for every copy, and for the measuring the layout did.
+    const auto text = CaptionText::of(caption, p.font(), flags, p.layoutDirection());
     auto copy = [&](int dx, int dy, const QColor &color) {
         p.setPen(color);
-        p.drawText(box.translated(dx, dy), flags, caption);
+        if (!text || !text->draw(p, box.translated(dx, dy), flags))
+            p.drawText(box.translated(dx, dy), flags, caption);
     };
     switch (effect) {
     case CaptionEffect::Shadow:
@@ -116,63 +99,6 @@ void drawCopies(QPainter &p, const QRect &box, int flags, const QString &caption
         break;
     }
     copy(0, 0, colors.text);
-}
-
-// The caption's copies laid out and drawn once, at their offset from the caption's box. A
-// null image stands for a caption painted once: its first paint draws it directly, as laying
-// it out twice more to make an image pays only when it is painted again.
-struct CaptionImage
-{
-    QImage image;
-    QPoint offset;
-};
-
-CaptionImage captionImage(const QPainter &p, QSize size, int flags, const QString &caption,
-                          CaptionEffect effect, const CaptionColors &colors)
-{
-    // Kilobytes, a floor: every caption painted within the last second stays, however many
-    // buttons a window shows.
-    static RecentCache<CaptionKey, CaptionImage> cache(4 * 1024, 1000);
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    CaptionKey key{caption,
-                   p.font().key(),
-                   size,
-                   flags,
-                   effect,
-                   colors.text.rgba(),
-                   effect == CaptionEffect::None ? 0 : colors.light.rgba(),
-                   effect == CaptionEffect::None ? 0 : colors.dark.rgba(),
-                   qRound(dpr * 100),
-                   p.layoutDirection(),
-                   int(p.renderHints())};
-    const CaptionImage *cached = cache.find(key);
-    if (!cached) {
-        cache.insert(key, CaptionImage(), 1);
-        return {};
-    }
-    if (!cached->image.isNull())
-        return *cached;
-    // Glyphs may reach past the box and its line, and the effect's copies past those.
-    const QRect box(QPoint(0, 0), size);
-    const int margin = Metrics::effectOffset + 2;
-    const QRect reach = (QFontMetrics(p.font()).boundingRect(box, flags, caption) | box)
-                            .adjusted(-margin, -margin, margin, margin);
-    CaptionImage entry;
-    entry.offset = reach.topLeft();
-    entry.image =
-        QImage((QSizeF(reach.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    entry.image.setDevicePixelRatio(dpr);
-    entry.image.fill(Qt::transparent);
-    {
-        QPainter tp(&entry.image);
-        tp.setRenderHints(p.renderHints());
-        tp.setFont(p.font());
-        tp.setLayoutDirection(p.layoutDirection());
-        tp.translate(-reach.topLeft());
-        drawCopies(tp, box, flags, caption, effect, colors);
-    }
-    const qint64 cost = entry.image.sizeInBytes() / 1024 + 1;
-    return cache.insert(key, std::move(entry), cost);
 }
 
 } // namespace
@@ -342,16 +268,10 @@ void renderCaption(QPainter &p, const QRect &rect, int flags, const QString &cap
     if (colors.halo.isValid())
         p.drawImage(rect.topLeft() - QPoint(glowRadius, glowRadius),
                     captionGlow(p, rect.size(), flags, caption, colors.halo));
-    // Laying the caption out is most of drawing it; from its second paint on, its image is
-    // drawn instead.
-    const CaptionImage copies = captionImage(p, rect.size(), flags, caption, effect, colors);
-    if (copies.image.isNull()) {
-        p.save();
-        drawCopies(p, rect, flags, caption, effect, colors);
-        p.restore();
-        return;
-    }
-    p.drawImage(rect.topLeft() + copies.offset, copies.image);
+    // Drawn from the caption's shaped text (CaptionText), each copy costs its glyphs alone.
+    p.save();
+    drawCopies(p, rect, flags, caption, effect, colors);
+    p.restore();
 }
 
 } // namespace corvanta
