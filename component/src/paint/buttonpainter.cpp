@@ -417,10 +417,12 @@ QColor legibilityHalo(const QColor &text, const QImage &picture, const QRect &bo
 QRegion shapedCaptionClip(const PaintContext &c, const Content &content, const QRegion &shape,
                           const QRect &box)
 {
-    const QRegion shown = shape + captionArea(c, content);
-    // The caption's copies, its glyphs' overhang and its halo reach a few pixels past its box.
-    constexpr int reach = Metrics::effectOffset + 3;
-    if ((QRegion(box.adjusted(-reach, -reach, reach, reach)) - shown).isEmpty())
+    // The caption's copies, its glyphs' overhang and its halo reach a few pixels past its box;
+    // only the shape's rows there matter, which keeps the clip a few rectangles.
+    constexpr int margin = Metrics::effectOffset + 3;
+    const QRect reach = box.adjusted(-margin, -margin, margin, margin);
+    const QRegion shown = (shape & reach) + (captionArea(c, content) & reach);
+    if ((QRegion(reach) - shown).isEmpty())
         return QRegion(c.rect);
     return shown;
 }
