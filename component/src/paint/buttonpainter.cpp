@@ -7,9 +7,9 @@
 #include "legibility.h"
 #include "metrics.h"
 #include "picturecache.h"
+#include "recentcache.h"
 #include "stylepainter.h"
 
-#include <QCache>
 #include <QHash>
 #include <QPainter>
 
@@ -247,8 +247,9 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
                         {int(o.pictureAlignment), int(o.captionPosition), int(o.captionAlignment)},
                         QPoint(o.pictureOffsetX, o.pictureOffsetY),
                         {int(o.captionEffect), int(o.depthMode), int(o.showFocus)}};
-    static QCache<LayoutKey, ContentLayout> layouts(512);
-    if (const ContentLayout *cached = layouts.object(key)) {
+    // A floor of 512 layouts; every layout used within the last second stays.
+    static RecentCache<LayoutKey, ContentLayout> layouts(512, 1000);
+    if (const ContentLayout *cached = layouts.find(key)) {
         content.layout = *cached;
         content.keys = keyColors(o, c.palette, content.picture.asset.form());
         return content;
@@ -308,7 +309,7 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
             content.layout = layoutContent(request);
         }
     }
-    layouts.insert(key, new ContentLayout(content.layout));
+    layouts.insert(key, content.layout, 1);
     content.keys = keyColors(o, c.palette, content.picture.asset.form());
     return content;
 }

@@ -1,6 +1,7 @@
 #include "captiontext.h"
 
-#include <QCache>
+#include "recentcache.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -136,7 +137,7 @@ QRect drawnInk(const CaptionLines &lines, const QFont &drawFont, qreal dpr)
 struct LinesKey
 {
     QString caption;
-    QString font;
+    QFont font; // compared and hashed by what it asks for: cheaper than its key()
     int width;
     bool mnemonic;
     int alignment;
@@ -155,10 +156,11 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
 {
     // A layout tries a caption at a few widths, and drawing it asks again: measuring and
     // finding where the glyphs fall is worth keeping.
-    static QCache<LinesKey, CaptionLines> cache(1024);
-    const LinesKey key{caption, font.key(), width, showMnemonic,
+    // A floor: every caption painted within the last second stays, however many a window shows.
+    static RecentCache<LinesKey, CaptionLines> cache(1024, 1000);
+    const LinesKey key{caption, font, width, showMnemonic,
                        int(alignment & Qt::AlignHorizontal_Mask)};
-    if (const CaptionLines *cached = cache.object(key))
+    if (const CaptionLines *cached = cache.find(key))
         return *cached;
     CaptionLines out;
     out.font = font;
@@ -197,20 +199,18 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
 
     // The glyphs as drawn at one device pixel per pixel and at two, in the face drawn there.
     out.ink = drawnInk(out, font, 1) | drawnInk(out, captionDrawingFont(font, 2), 2);
-    cache.insert(key, new CaptionLines(out));
-    return out;
+    return cache.insert(key, std::move(out), 1);
 }
 
 QFont captionDrawingFont(const QFont &font, qreal dpr)
 {
     if (dpr < 1.5)
         return font;
-    static QHash<QString, bool> scalable;
-    const QString key = font.key();
-    auto it = scalable.find(key);
+    static QHash<QFont, bool> scalable;
+    auto it = scalable.find(font);
     if (it == scalable.end()) {
         const QFontInfo info(font);
-        it = scalable.insert(key,
+        it = scalable.insert(font,
                              QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()));
     }
     if (*it)
@@ -228,12 +228,23 @@ QFont captionDrawingFont(const QFont &font, qreal dpr)
 void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
                       const QFont &drawFont)
 {
+    drawCaptionLines(p, box, lines, drawFont, {{QPoint(0, 0), p.pen().color()}});
+}
+
+void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
+                      const QFont &drawFont, const std::vector<CaptionCopy> &copies)
+{
     QTextLayout layout;
     const std::vector<QTextLine> made = drawnLines(layout, lines, drawFont);
-    for (size_t i = 0; i < made.size(); ++i) {
-        const QTextLine &drawn = made[i];
-        drawn.draw(&p, QPointF(box.left() + lineX(lines, box.width(), lines.lines[i].width),
-                               box.top() + int(i) * lines.pitch + lines.ascent - drawn.ascent()));
+    for (const CaptionCopy &copy : copies) {
+        p.setPen(copy.color);
+        const QRect at = box.translated(copy.offset);
+        for (size_t i = 0; i < made.size(); ++i) {
+            const QTextLine &drawn = made[i];
+            drawn.draw(&p,
+                       QPointF(at.left() + lineX(lines, at.width(), lines.lines[i].width),
+                               at.top() + int(i) * lines.pitch + lines.ascent - drawn.ascent()));
+        }
     }
 }
 

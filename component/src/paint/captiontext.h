@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QMargins>
 #include <QRect>
@@ -50,5 +51,15 @@ QFont captionDrawingFont(const QFont &font, qreal dpr);
 // substitute face's lines are fitted to the width the button's font gives them.
 void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
                       const QFont &drawFont);
+
+// The lines drawn as above once for each copy, at its offset from box in its colour, the
+// text shaped once for all of them.
+struct CaptionCopy
+{
+    QPoint offset;
+    QColor color;
+};
+void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
+                      const QFont &drawFont, const std::vector<CaptionCopy> &copies);
 
 } // namespace corvanta
