@@ -288,7 +288,7 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
             request.rightToLeft ? mirrored(o.captionAlignment) : o.captionAlignment;
         const Qt::Alignment lines = alignmentOf(cell) & Qt::AlignHorizontal_Mask;
         request.captionInk = [&, lines](int width) {
-            return layOutCaption(caption, font, width, c.showMnemonic, lines).ink;
+            return captionInk(layOutCaption(caption, font, width, c.showMnemonic, lines));
         };
         constexpr int s = Metrics::depthShift;
         const QMargins own = effectReach(o.captionEffect);

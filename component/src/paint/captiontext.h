@@ -33,15 +33,18 @@ struct CaptionLines
     int ascent = 0; // the first baseline lies this far below the box's top
     int pitch = 0;  // from one baseline to the next
     QSize size;     // the box: the widest line by the lines' height
-    // The glyphs' pixels relative to the box's top left, whichever face draws them: inside
-    // the box where the font leaves room above its capitals, past it for a fallback face.
-    QRect ink;
 };
 
 // The caption wrapped at blanks to at most width (a word longer than that breaks where it
 // must); a line separator or CR LF in the caption breaks the line.
 CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
                            Qt::Alignment alignment);
+
+// The glyphs' pixels relative to the box's top left, whichever face draws them (at one
+// device pixel per pixel and at two): inside the box where the font leaves room above its
+// capitals, past it for a fallback face. Found by drawing them, so only asked where needed,
+// and kept per text, font, line breaks and alignment.
+QRect captionInk(const CaptionLines &lines);
 
 // The face a caption is drawn in at the pixel ratio: the font itself, or, for a bitmap face
 // above ratio 1.5, a scalable face of the same pixel size and weight.

@@ -80,7 +80,7 @@ CaptionImage captionImage(const QPainter &p, QSize size, const CaptionSpec &spec
     // copies past those.
     const QRect box(QPoint(0, 0), size);
     const int margin = Metrics::effectOffset + 2;
-    const QRect reach = (box | lines.ink).adjusted(-margin, -margin, margin, margin);
+    const QRect reach = (box | captionInk(lines)).adjusted(-margin, -margin, margin, margin);
     CaptionImage entry;
     entry.offset = reach.topLeft();
     entry.image =
