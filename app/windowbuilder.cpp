@@ -55,6 +55,27 @@ void stack(const std::vector<std::pair<const layout::ControlDef *, QWidget *>> &
     }
 }
 
+// Where a button in front covers part of one behind it (the tabs overlap their neighbours by
+// a pixel), the one behind gives that part up: its mask keeps what shows. Otherwise a repaint
+// of either, on every hover, repaints the other too.
+void clipToVisible(const std::vector<std::pair<const layout::ControlDef *, QWidget *>> &created)
+{
+    for (size_t i = 0; i < created.size(); ++i) {
+        const auto &[def, widget] = created[i];
+        if (def->kind != layout::ControlKind::Button)
+            continue;
+        QRegion shows(widget->rect());
+        for (size_t front = 0; front < i; ++front) {
+            const auto &[frontDef, frontWidget] = created[front];
+            if (frontDef->kind == layout::ControlKind::Button && frontDef->visible &&
+                frontWidget->geometry().intersects(widget->geometry()))
+                shows -= frontWidget->geometry().translated(-widget->pos());
+        }
+        if (shows != QRegion(widget->rect()))
+            widget->setMask(shows);
+    }
+}
+
 } // namespace
 
 corvanta::Corvantav1 *BuiltControls::button(const QString &name) const
@@ -142,8 +163,10 @@ BuiltControls buildControls(QWidget *window, const layout::WindowLayout &layout,
     std::map<QWidget *, std::vector<std::pair<const layout::ControlDef *, QWidget *>>> byContainer;
     for (const auto &entry : created)
         byContainer[entry.second->parentWidget()].push_back(entry);
-    for (const auto &[container, children] : byContainer)
+    for (const auto &[container, children] : byContainer) {
         stack(children);
+        clipToVisible(children);
+    }
 
     std::stable_sort(focusOrder.begin(), focusOrder.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });

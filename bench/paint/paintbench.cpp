@@ -4,9 +4,12 @@
 //    (Fusion) of the same size and caption, with an icon where ours has a picture;
 //  - the whole window rendered, and a panel switch (a tab clicked) with its render, against
 //    the stock-widget window;
-//  - the two gradients of the load step, against one QLinearGradient fill of the same area.
+//  - the two gradients of the load step, against one QLinearGradient fill of the same area;
+//  - hover, enter and leave through the window system, over a tab and over each button of
+//    the Appearance panel, against the same in the stock-widget window.
 //
 //   corvanta-paint-bench [--rounds N] [--min-time SECONDS] [--only REGEX] [--out FILE]
+//   CORVANTA_BENCH_COUNT_PAINTS=1 corvanta-paint-bench   # which widgets a tab hover repaints
 #include "../common/report.h"
 #include "../stock/stockwindow.h"
 
@@ -29,6 +32,8 @@
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTest>
+
+#include <corvanta/corvantav1.h>
 
 #include <map>
 #include <memory>
@@ -218,6 +223,31 @@ template <typename TabOf> void switchPanel(benchmark::State &st, QWidget *window
     click(tab(0));
 }
 
+// Each iteration moves the pointer onto w's centre and off it again to a spot of the window
+// that no control takes, through the window system, with the repaints that causes.
+void hoverInWindow(benchmark::State &st, QWidget *window, QWidget *w, QPoint away)
+{
+    const QPoint over = w->mapTo(window, w->rect().center());
+    QTest::mouseMove(window, away);
+    for (auto _ : st) {
+        QTest::mouseMove(window, over);
+        QTest::mouseMove(window, away);
+    }
+}
+
+// Counts the paint events each widget gets, for finding out what a hover repaints.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts[watched];
+        return false;
+    }
+    std::map<QObject *, int> counts;
+};
+
 void ourGradient(benchmark::State &st, QSize size, double color2)
 {
     gradient::PersistentImage target(size, 1.0, Qt::white);
@@ -374,6 +404,64 @@ int main(int argc, char *argv[])
         gradientFill(st, {550, 277}, QColor(0, 60, 116));
     });
     pairs.push_back({"Gradient 550 x 277", "gradient/tooltip/ours", "gradient/tooltip/fill", 3.0});
+
+    // Hover over a tab, and over each button of the Appearance panel, in the whole window.
+    const QPoint ourAway(300, 40), stockAway(400, 60); // the banners' empty right parts
+    add("window/hover/tab/ours", [ourAway](benchmark::State &st) {
+        hoverInWindow(st, env->window,
+                      env->window->controls().button(QStringLiteral("cmdNavigate(2)")), ourAway);
+    });
+    add("window/hover/tab/stock", [stockAway](benchmark::State &st) {
+        hoverInWindow(st, env->stock, env->stock->tab(2), stockAway);
+    });
+    pairs.push_back({"Hover over a tab", "window/hover/tab/ours", "window/hover/tab/stock", 1.0});
+    add("window/hover/appearance/ours", [ourAway](benchmark::State &st) {
+        click(env->window->controls().button(QStringLiteral("cmdNavigate(1)")));
+        const auto buttons = env->window->controls()
+                                 .panel(QStringLiteral("fraAppearance"))
+                                 ->findChildren<corvanta::Corvantav1 *>();
+        for (auto _ : st) {
+            for (corvanta::Corvantav1 *b : buttons) {
+                QTest::mouseMove(env->window, b->mapTo(env->window, b->rect().center()));
+                QTest::mouseMove(env->window, ourAway);
+            }
+        }
+        click(env->window->controls().button(QStringLiteral("cmdNavigate(0)")));
+    });
+    add("window/hover/appearance/stock", [stockAway](benchmark::State &st) {
+        click(env->stock->tab(1));
+        const auto buttons = env->stock->panels()->currentWidget()->findChildren<QPushButton *>();
+        for (auto _ : st) {
+            for (QPushButton *b : buttons) {
+                QTest::mouseMove(env->stock, b->mapTo(env->stock, b->rect().center()));
+                QTest::mouseMove(env->stock, stockAway);
+            }
+        }
+        click(env->stock->tab(0));
+    });
+    pairs.push_back({"Hover over the Appearance panel's buttons", "window/hover/appearance/ours",
+                     "window/hover/appearance/stock", 1.0});
+    if (qEnvironmentVariableIsSet("CORVANTA_BENCH_COUNT_PAINTS")) {
+        PaintCounter counter;
+        const auto all = env->window->findChildren<QWidget *>();
+        for (QWidget *w : all)
+            w->installEventFilter(&counter);
+        env->window->installEventFilter(&counter);
+        QWidget *tab = env->window->controls().button(QStringLiteral("cmdNavigate(2)"));
+        QTest::mouseMove(env->window, ourAway);
+        QTest::qWait(50);
+        for (int k = 0; k < 2; ++k) {
+            counter.counts.clear();
+            QTest::mouseMove(env->window,
+                             k == 0 ? tab->mapTo(env->window, tab->rect().center()) : ourAway);
+            QTest::qWait(50);
+            std::fprintf(stderr, k == 0 ? "enter:\n" : "leave:\n");
+            for (const auto &[w, n] : counter.counts)
+                std::fprintf(stderr, "  %s %s: %d\n", w->metaObject()->className(),
+                             qPrintable(w->objectName()), n);
+        }
+        return 0;
+    }
 
     const std::regex selected(only);
     std::erase_if(pairs, [&](const Pair &p) { return !std::regex_search(p.ours, selected); });

@@ -2,7 +2,10 @@
 // stock window, one label; again and again) and prints wall time, instructions and peak
 // memory as ratios against the baselines, measured in the same run.
 //
-//   corvanta-startup-driver [--runs N] [--callgrind-runs M] [--out FILE] OURS STOCK LABEL
+//   corvanta-startup-driver [--runs N] [--callgrind-runs M] [--platform NAME] [--out FILE]
+//                           OURS STOCK LABEL
+// The platform is QT_QPA_PLATFORM for the programs: offscreen unless given (xcb under an X
+// server, with DISPLAY set).
 #include "../common/report.h"
 
 #include <chrono>
@@ -129,6 +132,7 @@ int main(int argc, char *argv[])
     int runs = 31;
     int callgrindRuns = 3;
     std::string out;
+    std::string platform = "offscreen";
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -138,13 +142,15 @@ int main(int argc, char *argv[])
             callgrindRuns = std::atoi(argv[++i]);
         else if (a == "--out" && i + 1 < argc)
             out = argv[++i];
+        else if (a == "--platform" && i + 1 < argc)
+            platform = argv[++i];
         else
             programs.push_back(a);
     }
     if (programs.size() != 3 || runs < 1 || callgrindRuns < 0)
-        fail("usage: corvanta-startup-driver [--runs N] [--callgrind-runs M] [--out FILE] "
-             "OURS STOCK LABEL");
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        fail("usage: corvanta-startup-driver [--runs N] [--callgrind-runs M] [--platform NAME] "
+             "[--out FILE] OURS STOCK LABEL");
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 
     char dirTemplate[] = "/tmp/corvanta-startup-XXXXXX";
     if (!mkdtemp(dirTemplate))
@@ -163,7 +169,7 @@ int main(int argc, char *argv[])
     for (const auto &p : programs)
         run({p}, log, 60);
 
-    std::vector<double> seconds[3], rss[3], wallRatio, rssExcessRatio;
+    std::vector<double> seconds[3], rss[3], wallRatio, labelRatio, rssExcessRatio;
     for (int r = 0; r < runs; ++r) {
         Outcome o[3];
         for (int k = 0; k < 3; ++k) {
@@ -172,6 +178,7 @@ int main(int argc, char *argv[])
             rss[k].push_back(double(o[k].maxRssKiB));
         }
         wallRatio.push_back(o[Ours].seconds / o[Stock].seconds);
+        labelRatio.push_back(o[Ours].seconds / o[Label].seconds);
         const double stockExcess = double(o[Stock].maxRssKiB - o[Label].maxRssKiB);
         rssExcessRatio.push_back(double(o[Ours].maxRssKiB - o[Label].maxRssKiB) /
                                  std::max(1.0, stockExcess));
@@ -196,11 +203,16 @@ int main(int argc, char *argv[])
         fail("cannot write " + out);
     std::fprintf(file,
                  "Start-up to the first frame, %d interleaved rounds (%d under callgrind); "
-                 "QT_QPA_PLATFORM=offscreen.\n\n",
-                 runs, callgrindRuns);
+                 "QT_QPA_PLATFORM=%s.\n\n",
+                 runs, callgrindRuns, platform.c_str());
     bench::printHeader(file, "Stock window");
     bench::printRow(file, {"Start-up wall time", millis(bench::summarize(seconds[Ours])),
                            millis(bench::summarize(seconds[Stock])), bench::summarize(wallRatio)});
+    // Against the least a Qt program shows: what the program's own work adds to Qt's start.
+    bench::printRow(file, {"Start-up wall time, against the one-label program",
+                           millis(bench::summarize(seconds[Ours])),
+                           millis(bench::summarize(seconds[Label])) + " (label)",
+                           bench::summarize(labelRatio), platform == "offscreen" ? 1.15 : 1.1});
     if (callgrindRuns > 0)
         bench::printRow(file, {"Start-up instructions",
                                megaInstructions(bench::summarize(instructions[Ours])),
@@ -213,7 +225,7 @@ int main(int argc, char *argv[])
     }
     bench::printRow(
         file, {"Peak RSS above the one-label program", mebibytes(bench::summarize(oursExcess)),
-               mebibytes(bench::summarize(stockExcess)), bench::summarize(rssExcessRatio)});
+               mebibytes(bench::summarize(stockExcess)), bench::summarize(rssExcessRatio), 0.8});
     std::fprintf(file, "\nOne-label program: %s wall, %s peak RSS",
                  millis(bench::summarize(seconds[Label])).c_str(),
                  mebibytes(bench::summarize(rss[Label])).c_str());

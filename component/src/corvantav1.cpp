@@ -3,6 +3,7 @@
 #include "accessibility/accessiblebutton.h"
 #include "buttonsizehint.h"
 #include "paint/focuscue.h"
+#include "paint/shapemask.h"
 #include "propertyvalues.h"
 #include "settingsrecord.h"
 #include "tooltip/tooltipcontroller.h"
@@ -128,7 +129,9 @@ bool Corvantav1Private::inShape(const QPoint &pos) const
 {
     if (!q->rect().contains(pos))
         return false;
-    return q->mask().isEmpty() || q->mask().contains(pos);
+    // The mask is the shape in coarse bands; clicks meet the exact shape.
+    return (q->mask().isEmpty() || q->mask().contains(pos)) &&
+           (shape.isEmpty() || shape.contains(pos));
 }
 
 Corvantav1Private::Part Corvantav1Private::partAt(const QPoint &pos) const
@@ -229,16 +232,21 @@ void Corvantav1Private::updateMask()
     maskStale = false;
     maskedCaption = q->text();
     if (options.style != Style::Shaped) {
-        if (!q->mask().isEmpty())
+        // Only a mask of the shape's is cleared: a window may mask a button it partly covers.
+        if (!shape.isEmpty())
             q->clearMask();
+        shape = QRegion();
         return;
     }
-    const QRegion shape =
-        buttonShape(paintContext(liveInputs(Part::Main), liveInputs(Part::DropDown), false));
-    if (shape.isEmpty() || shape == QRegion(q->rect()))
+    shape = buttonShape(paintContext(liveInputs(Part::Main), liveInputs(Part::DropDown), false));
+    if (shape.isEmpty() || shape == QRegion(q->rect())) {
+        shape = QRegion();
         q->clearMask();
-    else
-        q->setMask(shape);
+        return;
+    }
+    // Qt paints a masked widget, and the parent under it, one rectangle of the mask at a time:
+    // bands of eight rows keep that cheap; clicks still meet the exact shape (hitButton()).
+    q->setMask(coarseMask(shape, 8));
 }
 
 void Corvantav1Private::changed(Change change)

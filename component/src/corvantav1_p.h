@@ -93,6 +93,9 @@ public:
     QString maskedCaption;  // the caption the shape was last worked out for
     bool maskStale = false; // a change while hidden: the shape is worked out on show
     std::unique_ptr<TooltipController> tooltip; // null until first shown
+    // The shaped style's exact shape, for hit testing (the mask is coarser); empty: the whole
+    // rectangle.
+    QRegion shape;
 };
 
 // The settings of a button, for the painters, the preview and the tooltip.

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void enumsTakeTheirKeyNames();
     void colourPropertiesKeepSystemColours();
     void shapeFollowsALiveChange();
+    void pressOutsideTheShapeGoesNowhere();
 };
 
 void ButtonPropertiesTest::everySettingIsALiveProperty_data()
@@ -235,6 +236,41 @@ void ButtonPropertiesTest::shapeFollowsALiveChange()
     QVERIFY(!button.mask().isEmpty());
     QVERIFY(button.mask().contains(QPoint(10, 10)));
     QVERIFY(!button.mask().contains(QPoint(50, 10)));
+}
+
+void ButtonPropertiesTest::pressOutsideTheShapeGoesNowhere()
+{
+    // A disc: the mask holds it in a few coarse bands, which take in pixels beside its rim.
+    QImage disc(40, 40, QImage::Format_RGB32);
+    disc.fill(QColor(255, 0, 255));
+    {
+        QPainter p(&disc);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::red);
+        p.drawEllipse(QRect(0, 0, 40, 40));
+    }
+    QWidget window;
+    B &button = *new B(&window);
+    button.resize(120, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button.setAppearance(B::Appearance::Shaped);
+    button.setPictureAlignment(B::Placement::TopLeft);
+    button.setPicture(QPixmap::fromImage(disc));
+    const QRegion mask = button.mask();
+    QVERIFY(!mask.isEmpty());
+    QVERIFY(mask.rectCount() <= 6);
+    QPoint beside(-1, -1);
+    for (int y = 0; y < disc.height() && beside.x() < 0; ++y)
+        for (int x = 0; x < disc.width() && beside.x() < 0; ++x)
+            if (mask.contains(QPoint(x, y)) && disc.pixelColor(x, y) == QColor(255, 0, 255))
+                beside = QPoint(x, y);
+    QVERIFY2(beside.x() >= 0, "the mask is the exact shape");
+    QSignalSpy clicked(&button, &B::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, beside);
+    QCOMPARE(clicked.count(), 0);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(ButtonPropertiesTest)

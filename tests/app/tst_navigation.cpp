@@ -45,6 +45,8 @@ private Q_SLOTS:
     void cancelledMenuChangesNothing_data();
     void cancelledMenuChangesNothing();
     void groupCountWithGaps();
+    void hoverRepaintsTheTabAlone_data();
+    void hoverRepaintsTheTabAlone();
 };
 
 void NavigationTest::startsOnMainInfo()
@@ -219,6 +221,50 @@ void NavigationTest::groupCountWithGaps()
     QVERIFY(groups.at("MyButton6")->member(7));
     QCOMPARE(groups.at("MyButton1")->buttons().size(), 13);
     QCOMPARE(groups.at("cmdNavigate")->buttons().size(), 6);
+}
+
+// Counts the paint events the widgets it watches get.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << watched->objectName();
+        return false;
+    }
+    QStringList painted;
+};
+
+void NavigationTest::hoverRepaintsTheTabAlone_data()
+{
+    QTest::addColumn<int>("tab");
+    // 0 lies in front of 1 and 2 behind it; 4 lies behind both neighbours.
+    for (int tab : {0, 1, 2, 4, 5})
+        QTest::addRow("cmdNavigate(%d)", tab) << tab;
+}
+
+void NavigationTest::hoverRepaintsTheTabAlone()
+{
+    QFETCH(int, tab);
+    Demo demo;
+    demo.show();
+    PaintCounter counter;
+    for (int i = 0; i < 6; ++i)
+        demo.button(QStringLiteral("cmdNavigate(%1)").arg(i))->installEventFilter(&counter);
+    const QPoint away(300, 40); // the banner, clear of every control
+    QTest::mouseMove(demo.window, away);
+    QCoreApplication::processEvents();
+    counter.painted.clear();
+    corvanta::Corvantav1 *hovered = demo.button(QStringLiteral("cmdNavigate(%1)").arg(tab));
+    QTest::mouseMove(demo.window, hovered->mapTo(demo.window, hovered->rect().center()));
+    QTRY_VERIFY(hovered->isHovered());
+    QTest::mouseMove(demo.window, away);
+    QTRY_VERIFY(!hovered->isHovered());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!counter.painted.isEmpty());
+    for (const QString &name : std::as_const(counter.painted))
+        QCOMPARE(name, hovered->objectName());
 }
 
 QTEST_MAIN(NavigationTest)

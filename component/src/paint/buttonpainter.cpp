@@ -7,9 +7,9 @@
 #include "legibility.h"
 #include "metrics.h"
 #include "picturecache.h"
+#include "recentcache.h"
 #include "stylepainter.h"
 
-#include <QCache>
 #include <QHash>
 #include <QPainter>
 
@@ -247,8 +247,9 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
                         {int(o.pictureAlignment), int(o.captionPosition), int(o.captionAlignment)},
                         QPoint(o.pictureOffsetX, o.pictureOffsetY),
                         {int(o.captionEffect), int(o.depthMode), int(o.showFocus)}};
-    static QCache<LayoutKey, ContentLayout> layouts(512);
-    if (const ContentLayout *cached = layouts.object(key)) {
+    // A floor of 512 layouts; every layout used within the last second stays.
+    static RecentCache<LayoutKey, ContentLayout> layouts(512, 1000);
+    if (const ContentLayout *cached = layouts.find(key)) {
         content.layout = *cached;
         content.keys = keyColors(o, c.palette, content.picture.asset.form());
         return content;
@@ -287,7 +288,7 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
             request.rightToLeft ? mirrored(o.captionAlignment) : o.captionAlignment;
         const Qt::Alignment lines = alignmentOf(cell) & Qt::AlignHorizontal_Mask;
         request.captionInk = [&, lines](int width) {
-            return layOutCaption(caption, font, width, c.showMnemonic, lines).ink;
+            return captionInk(layOutCaption(caption, font, width, c.showMnemonic, lines));
         };
         constexpr int s = Metrics::depthShift;
         const QMargins own = effectReach(o.captionEffect);
@@ -308,7 +309,7 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
             content.layout = layoutContent(request);
         }
     }
-    layouts.insert(key, new ContentLayout(content.layout));
+    layouts.insert(key, content.layout, 1);
     content.keys = keyColors(o, c.palette, content.picture.asset.form());
     return content;
 }

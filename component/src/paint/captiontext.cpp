@@ -1,6 +1,7 @@
 #include "captiontext.h"
 
-#include <QCache>
+#include "recentcache.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -113,17 +114,23 @@ QRect drawnInk(const CaptionLines &lines, const QFont &drawFont, qreal dpr)
         p.setPen(Qt::black);
         drawCaptionLines(p, QRect(QPoint(0, 0), lines.size), lines, drawFont);
     }
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    // QImage::width() is a call: the scan keeps its bounds in locals.
+    const int width = image.width(), height = image.height();
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) == 0)
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
-        }
+        int first = 0;
+        while (first < width && qAlpha(row[first]) == 0)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (qAlpha(row[last]) == 0)
+            --last;
+        left = qMin(left, first);
+        right = qMax(right, last);
+        top = qMin(top, y);
+        bottom = y;
     }
     if (right < 0)
         return {};
@@ -133,10 +140,49 @@ QRect drawnInk(const CaptionLines &lines, const QFont &drawFont, qreal dpr)
         .translated(canvas.topLeft());
 }
 
+// What the glyphs' pixels depend on: a layout tries a caption at many widths, and most of
+// them break it into the same lines.
+struct InkKey
+{
+    QString text;
+    QFont font;
+    QList<int> breaks; // each line's start and length
+    int mnemonic;
+    bool rightToLeft;
+    int alignment;
+    QSize size;
+    friend bool operator==(const InkKey &, const InkKey &) = default;
+};
+
+size_t qHash(const InkKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.text, k.font, k.breaks, k.mnemonic, k.rightToLeft, k.alignment,
+                      k.size.width(), k.size.height());
+}
+
+} // namespace
+
+QRect captionInk(const CaptionLines &lines)
+{
+    static RecentCache<InkKey, QRect> cache(1024, 1000);
+    InkKey key{lines.text,        lines.font,           {},        lines.mnemonic,
+               lines.rightToLeft, int(lines.alignment), lines.size};
+    key.breaks.reserve(qsizetype(2 * lines.lines.size()));
+    for (const auto &line : lines.lines)
+        key.breaks << line.start << line.length;
+    if (const QRect *ink = cache.find(key))
+        return *ink;
+    const QRect ink =
+        drawnInk(lines, lines.font, 1) | drawnInk(lines, captionDrawingFont(lines.font, 2), 2);
+    return cache.insert(key, ink, 1);
+}
+
+namespace {
+
 struct LinesKey
 {
     QString caption;
-    QString font;
+    QFont font; // compared and hashed by what it asks for: cheaper than its key()
     int width;
     bool mnemonic;
     int alignment;
@@ -155,10 +201,11 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
 {
     // A layout tries a caption at a few widths, and drawing it asks again: measuring and
     // finding where the glyphs fall is worth keeping.
-    static QCache<LinesKey, CaptionLines> cache(1024);
-    const LinesKey key{caption, font.key(), width, showMnemonic,
+    // A floor: every caption painted within the last second stays, however many a window shows.
+    static RecentCache<LinesKey, CaptionLines> cache(1024, 1000);
+    const LinesKey key{caption, font, width, showMnemonic,
                        int(alignment & Qt::AlignHorizontal_Mask)};
-    if (const CaptionLines *cached = cache.object(key))
+    if (const CaptionLines *cached = cache.find(key))
         return *cached;
     CaptionLines out;
     out.font = font;
@@ -195,22 +242,18 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     out.size = QSize(int(std::ceil(widest - 0.01)),
                      lineCount == 0 ? 0 : (lineCount - 1) * out.pitch + fm.height());
 
-    // The glyphs as drawn at one device pixel per pixel and at two, in the face drawn there.
-    out.ink = drawnInk(out, font, 1) | drawnInk(out, captionDrawingFont(font, 2), 2);
-    cache.insert(key, new CaptionLines(out));
-    return out;
+    return cache.insert(key, std::move(out), 1);
 }
 
 QFont captionDrawingFont(const QFont &font, qreal dpr)
 {
     if (dpr < 1.5)
         return font;
-    static QHash<QString, bool> scalable;
-    const QString key = font.key();
-    auto it = scalable.find(key);
+    static QHash<QFont, bool> scalable;
+    auto it = scalable.find(font);
     if (it == scalable.end()) {
         const QFontInfo info(font);
-        it = scalable.insert(key,
+        it = scalable.insert(font,
                              QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()));
     }
     if (*it)
@@ -228,12 +271,23 @@ QFont captionDrawingFont(const QFont &font, qreal dpr)
 void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
                       const QFont &drawFont)
 {
+    drawCaptionLines(p, box, lines, drawFont, {{QPoint(0, 0), p.pen().color()}});
+}
+
+void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
+                      const QFont &drawFont, const std::vector<CaptionCopy> &copies)
+{
     QTextLayout layout;
     const std::vector<QTextLine> made = drawnLines(layout, lines, drawFont);
-    for (size_t i = 0; i < made.size(); ++i) {
-        const QTextLine &drawn = made[i];
-        drawn.draw(&p, QPointF(box.left() + lineX(lines, box.width(), lines.lines[i].width),
-                               box.top() + int(i) * lines.pitch + lines.ascent - drawn.ascent()));
+    for (const CaptionCopy &copy : copies) {
+        p.setPen(copy.color);
+        const QRect at = box.translated(copy.offset);
+        for (size_t i = 0; i < made.size(); ++i) {
+            const QTextLine &drawn = made[i];
+            drawn.draw(&p,
+                       QPointF(at.left() + lineX(lines, at.width(), lines.lines[i].width),
+                               at.top() + int(i) * lines.pitch + lines.ascent - drawn.ascent()));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QMargins>
 #include <QRect>
@@ -32,15 +33,18 @@ struct CaptionLines
     int ascent = 0; // the first baseline lies this far below the box's top
     int pitch = 0;  // from one baseline to the next
     QSize size;     // the box: the widest line by the lines' height
-    // The glyphs' pixels relative to the box's top left, whichever face draws them: inside
-    // the box where the font leaves room above its capitals, past it for a fallback face.
-    QRect ink;
 };
 
 // The caption wrapped at blanks to at most width (a word longer than that breaks where it
 // must); a line separator or CR LF in the caption breaks the line.
 CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
                            Qt::Alignment alignment);
+
+// The glyphs' pixels relative to the box's top left, whichever face draws them (at one
+// device pixel per pixel and at two): inside the box where the font leaves room above its
+// capitals, past it for a fallback face. Found by drawing them, so only asked where needed,
+// and kept per text, font, line breaks and alignment.
+QRect captionInk(const CaptionLines &lines);
 
 // The face a caption is drawn in at the pixel ratio: the font itself, or, for a bitmap face
 // above ratio 1.5, a scalable face of the same pixel size and weight.
@@ -50,5 +54,15 @@ QFont captionDrawingFont(const QFont &font, qreal dpr);
 // substitute face's lines are fitted to the width the button's font gives them.
 void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
                       const QFont &drawFont);
+
+// The lines drawn as above once for each copy, at its offset from box in its colour, the
+// text shaped once for all of them.
+struct CaptionCopy
+{
+    QPoint offset;
+    QColor color;
+};
+void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
+                      const QFont &drawFont, const std::vector<CaptionCopy> &copies);
 
 } // namespace corvanta

@@ -1,6 +1,7 @@
 #include "facecache.h"
 
-#include <QCache>
+#include "recentcache.h"
+
 #include <QPainter>
 
 namespace corvanta {
@@ -24,10 +25,11 @@ size_t qHash(const FaceKey &k, size_t seed)
 
 QImage cachedFace(const FaceKey &key, const std::function<void(QPainter &)> &paint)
 {
-    // Kilobytes: a 100 x 36 face is 14 at one device pixel per pixel; a window's every button
-    // in every state fits many times.
-    static QCache<FaceKey, QImage> cache(16 * 1024);
-    if (const QImage *face = cache.object(key))
+    // Kilobytes: a 100 x 36 face is 14 at one device pixel per pixel. Faces are shared per
+    // look, not per caption, so a window's every button in every state fits many times; the
+    // budget is a floor, and what was painted within the last second stays in any case.
+    static RecentCache<FaceKey, QImage> cache(16 * 1024, 1000);
+    if (const QImage *face = cache.find(key))
         return *face;
     const qreal dpr = key.dprPercent / 100.0;
     QImage face((QSizeF(key.size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -37,7 +39,7 @@ QImage cachedFace(const FaceKey &key, const std::function<void(QPainter &)> &pai
         QPainter p(&face);
         paint(p);
     }
-    cache.insert(key, new QImage(face), int(face.sizeInBytes() / 1024) + 1);
+    cache.insert(key, face, face.sizeInBytes() / 1024 + 1);
     return face;
 }
 

@@ -2,8 +2,9 @@
 
 #include "imageeffects.h"
 
+#include "recentcache.h"
+
 #include <QBitmap>
-#include <QCache>
 
 namespace corvanta {
 namespace {
@@ -28,16 +29,17 @@ size_t keysHash(const QList<QRgb> &keys)
     return qHashRange(keys.begin(), keys.end());
 }
 
-// Costs in kilobytes: a few megabytes hold every picture of a window many times over.
-QCache<PictureKey, QImage> &pictureCache()
+// Costs in kilobytes: a few megabytes hold every picture of a window many times over. The
+// budgets are floors: what was painted within the last second stays.
+RecentCache<PictureKey, QImage> &pictureCache()
 {
-    static QCache<PictureKey, QImage> cache(8 * 1024);
+    static RecentCache<PictureKey, QImage> cache(8 * 1024, 1000);
     return cache;
 }
 
-QCache<PictureKey, QRegion> &shapeCache()
+RecentCache<PictureKey, QRegion> &shapeCache()
 {
-    static QCache<PictureKey, QRegion> cache(256);
+    static RecentCache<PictureKey, QRegion> cache(256, 1000);
     return cache;
 }
 
@@ -109,14 +111,14 @@ QImage preparedPicture(const PictureAsset &asset, QSize size, PictureEffect effe
         return {};
     const QSize deviceSize = (QSizeF(size) * dpr).toSize();
     const PictureKey key{source.cacheKey(), effect, keysHash(keys), deviceSize};
-    if (const QImage *cached = pictureCache().object(key))
+    if (const QImage *cached = pictureCache().find(key))
         return *cached;
     QImage image = withKeysTransparent(applyEffect(source, effect, keys), keys)
                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.size() != deviceSize)
         image = image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(dpr);
-    pictureCache().insert(key, new QImage(image), int(image.sizeInBytes() / 1024) + 1);
+    pictureCache().insert(key, image, image.sizeInBytes() / 1024 + 1);
     return image;
 }
 
@@ -126,7 +128,7 @@ QRegion pictureShape(const PictureAsset &asset, QSize size, const QList<QRgb> &k
     if (source.isNull())
         return {};
     const PictureKey key{source.cacheKey(), PictureEffect::None, keysHash(keys), size};
-    if (const QRegion *cached = shapeCache().object(key))
+    if (const QRegion *cached = shapeCache().find(key))
         return *cached;
     QImage image = withKeysTransparent(source, keys);
     if (image.size() != size)
@@ -143,7 +145,7 @@ QRegion pictureShape(const PictureAsset &asset, QSize size, const QList<QRgb> &k
         }
     }
     const QRegion region(QBitmap::fromImage(bits));
-    shapeCache().insert(key, new QRegion(region));
+    shapeCache().insert(key, region, 1);
     return region;
 }
 

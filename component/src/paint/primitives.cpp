@@ -2,8 +2,8 @@
 
 #include "captiontext.h"
 #include "metrics.h"
+#include "recentcache.h"
 
-#include <QCache>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,7 +26,9 @@ QPainterPath roundedPath(const QRectF &rect, qreal radius)
 struct CaptionKey
 {
     QString caption;
-    QString font; // the face drawn follows from it and the pixel ratio
+    // The face drawn follows from it and the pixel ratio. Compared and hashed by what it asks
+    // for: cheaper than its key(), a string built on every paint.
+    QFont font;
     QSize size;
     int alignment;
     bool mnemonic;
@@ -53,11 +55,13 @@ struct CaptionImage
 CaptionImage captionImage(const QPainter &p, QSize size, const CaptionSpec &spec,
                           CaptionEffect effect, const CaptionColors &colors)
 {
-    // Kilobytes: a caption of a 100 x 36 button is a few at one device pixel per pixel.
-    static QCache<CaptionKey, CaptionImage> cache(4 * 1024);
+    // Kilobytes: a caption of a 100 x 36 button is a few at one device pixel per pixel. The
+    // budget is a floor: every caption painted within the last second stays, however many
+    // buttons a window shows.
+    static RecentCache<CaptionKey, CaptionImage> cache(4 * 1024, 1000);
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     CaptionKey key{spec.caption,
-                   spec.font.key(),
+                   spec.font,
                    size,
                    int(spec.alignment & Qt::AlignHorizontal_Mask),
                    spec.showMnemonic,
@@ -67,7 +71,7 @@ CaptionImage captionImage(const QPainter &p, QSize size, const CaptionSpec &spec
                    effect == CaptionEffect::None ? 0 : colors.dark.rgba(),
                    qRound(dpr * 100),
                    int(p.renderHints())};
-    if (const CaptionImage *cached = cache.object(key))
+    if (const CaptionImage *cached = cache.find(key))
         return *cached;
     const QFont drawFont = captionDrawingFont(spec.font, dpr);
     const CaptionLines lines =
@@ -76,41 +80,39 @@ CaptionImage captionImage(const QPainter &p, QSize size, const CaptionSpec &spec
     // copies past those.
     const QRect box(QPoint(0, 0), size);
     const int margin = Metrics::effectOffset + 2;
-    const QRect reach = (box | lines.ink).adjusted(-margin, -margin, margin, margin);
-    auto *entry = new CaptionImage;
-    entry->offset = reach.topLeft();
-    entry->image =
+    const QRect reach = (box | captionInk(lines)).adjusted(-margin, -margin, margin, margin);
+    CaptionImage entry;
+    entry.offset = reach.topLeft();
+    entry.image =
         QImage((QSizeF(reach.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    entry->image.setDevicePixelRatio(dpr);
-    entry->image.fill(Qt::transparent);
+    entry.image.setDevicePixelRatio(dpr);
+    entry.image.fill(Qt::transparent);
+    constexpr int d = Metrics::effectOffset;
+    std::vector<CaptionCopy> copies;
+    switch (effect) {
+    case CaptionEffect::Shadow:
+        copies.push_back({QPoint(d, d), colors.dark});
+        break;
+    case CaptionEffect::Engraved:
+        copies.push_back({QPoint(0, d), colors.light});
+        break;
+    case CaptionEffect::Embossed:
+        copies.push_back({QPoint(-d, -d), colors.light});
+        copies.push_back({QPoint(d, d), colors.dark});
+        break;
+    case CaptionEffect::None:
+        break;
+    }
+    copies.push_back({QPoint(0, 0), colors.text});
     {
-        QPainter tp(&entry->image);
+        QPainter tp(&entry.image);
         tp.setRenderHints(p.renderHints());
         tp.translate(-reach.topLeft());
-        constexpr int d = Metrics::effectOffset;
-        auto copy = [&](int dx, int dy, const QColor &color) {
-            tp.setPen(color);
-            drawCaptionLines(tp, box.translated(dx, dy), lines, drawFont);
-        };
-        switch (effect) {
-        case CaptionEffect::Shadow:
-            copy(d, d, colors.dark);
-            break;
-        case CaptionEffect::Engraved:
-            copy(0, d, colors.light);
-            break;
-        case CaptionEffect::Embossed:
-            copy(-d, -d, colors.light);
-            copy(d, d, colors.dark);
-            break;
-        case CaptionEffect::None:
-            break;
-        }
-        copy(0, 0, colors.text);
+        // Shaped once for all the copies.
+        drawCaptionLines(tp, box, lines, drawFont, copies);
     }
-    const CaptionImage result = *entry;
-    cache.insert(key, entry, int(entry->image.sizeInBytes() / 1024) + 1);
-    return result;
+    const qint64 cost = entry.image.sizeInBytes() / 1024 + 1;
+    return cache.insert(key, std::move(entry), cost);
 }
 
 } // namespace

@@ -1,0 +1,273 @@
+// How the button scales with the number in one window: N buttons of ours with distinct
+// captions against as many QPushButtons (Fusion), for N = 10, 100, 1000 and 5000, in
+// interleaved rounds (ours, then stock, round after round; a fresh window and fresh captions
+// each time, so no round reuses another's cached captions):
+//  - create: the N buttons made, placed and shown in a hidden window;
+//  - first frame: the window's first render, every button painted for the first time;
+//  - second frame: the next render, where our captions are drawn into their cached images;
+//  - warm repaint: the render after that, every cache warm;
+//  - hover move: the pointer moved from one button to the next through the window system,
+//    with the repaint it causes (leave the one, enter the other);
+//  - destroy: the window deleted with its buttons;
+//  - memory: heap in use once the buttons are made, less before (the painter's caches are
+//    shared across rounds, so what they hold is not a figure of one round).
+// Times are per button (per move for the hover); a figure is the median of the per-round
+// ratios with its interquartile range.
+//
+//   corvanta-scale-bench [--rounds R] [--sizes 10,100,...] [--out FILE]
+#include "../common/report.h"
+
+#include <controldef.h>
+#include <corvanta/corvantav1.h>
+#include <fonts.h>
+#include <hostsettings.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <malloc.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr QSize buttonSize(99, 36);
+constexpr int columns = 40;
+// The offscreen screen is 800 x 600: the pointer's path keeps to the buttons inside it.
+constexpr QRect pointerArea(0, 0, 800, 600);
+
+struct Figures
+{
+    double create = 0, firstFrame = 0, second = 0, warm = 0, hover = 0, destroy = 0; // ns each
+    double bytes = 0;                                                                // per button
+};
+
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+QRect cell(int i)
+{
+    return QRect(QPoint((i % columns) * buttonSize.width(), (i / columns) * buttonSize.height()),
+                 buttonSize);
+}
+
+// The settings of the program's default-style button, its caption replaced.
+const corvanta::ButtonSettings &baseSettings()
+{
+    static const corvanta::ButtonSettings settings = [] {
+        for (const auto &def : layout::mainWindowLayout().controls) {
+            if (def.kind == layout::ControlKind::Button &&
+                layout::displayName(def) == QLatin1String("MyButton1(4)")) {
+                host::AssetLibrary assets;
+                return host::buttonSettings(def, assets);
+            }
+        }
+        qFatal("no MyButton1(4) in the layout");
+    }();
+    return settings;
+}
+
+QString caption(int round, int i)
+{
+    return QStringLiteral("Item %1.%2").arg(round).arg(i);
+}
+
+QWidget *makeButton(bool ours, const QString &text, QWidget *parent)
+{
+    if (!ours)
+        return new QPushButton(text, parent);
+    corvanta::ButtonSettings settings = baseSettings();
+    settings.set(QStringLiteral("caption"), text);
+    QString error;
+    auto *b = corvanta::Corvantav1::create(settings, parent, &error);
+    if (!b)
+        qFatal("%s", qPrintable(error));
+    return b;
+}
+
+double nanosSince(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed());
+}
+
+// One round of one side at one size. reps windows are built in turn for the time figures of
+// small sizes; the hover and memory figures come from the first.
+Figures measure(bool ours, int n, int round, int reps, QImage &frame)
+{
+    Figures f;
+    for (int rep = 0; rep < reps; ++rep) {
+        const int tag = round * 1000 + rep;
+        const double heapBefore = heapInUse();
+        QElapsedTimer t;
+        t.start();
+        auto *window = new QWidget;
+        window->resize(qMin(n, columns) * buttonSize.width(),
+                       ((n + columns - 1) / columns) * buttonSize.height());
+        for (int i = 0; i < n; ++i) {
+            QWidget *b = makeButton(ours, caption(tag, i), window);
+            b->setGeometry(cell(i));
+        }
+        f.create += nanosSince(t);
+        if (rep == 0)
+            f.bytes = (heapInUse() - heapBefore) / n;
+
+        t.restart();
+        window->render(&frame);
+        f.firstFrame += nanosSince(t);
+
+        t.restart();
+        window->render(&frame);
+        f.second += nanosSince(t);
+
+        t.restart();
+        window->render(&frame);
+        f.warm += nanosSince(t);
+
+        if (rep == 0) {
+            window->move(0, 0);
+            window->show();
+            if (!QTest::qWaitForWindowExposed(window))
+                qFatal("the window did not come up");
+            QCoreApplication::processEvents();
+            std::vector<QPoint> path;
+            for (int i = 0; i < n; ++i) {
+                if (pointerArea.contains(cell(i)))
+                    path.push_back(cell(i).center());
+            }
+            QTest::mouseMove(window, path.front());
+            constexpr int moves = 200;
+            t.restart();
+            for (int m = 1; m <= moves; ++m)
+                QTest::mouseMove(window, path[size_t(m) % path.size()]);
+            f.hover = nanosSince(t) / moves;
+        }
+
+        t.restart();
+        delete window;
+        f.destroy += nanosSince(t);
+    }
+    f.create /= double(reps) * n;
+    f.firstFrame /= double(reps) * n;
+    f.second /= double(reps) * n;
+    f.warm /= double(reps) * n;
+    f.destroy /= double(reps) * n;
+    return f;
+}
+
+std::string perButton(const bench::Summary &s)
+{
+    if (s.median >= 1e3)
+        return bench::withSpread({s.median / 1e3, s.low / 1e3, s.high / 1e3, s.count}, "%.1f") +
+               " µs";
+    return bench::withSpread(s, "%.0f") + " ns";
+}
+
+std::string kib(const bench::Summary &s)
+{
+    return bench::withSpread({s.median / 1024, s.low / 1024, s.high / 1024, s.count}, "%.2f") +
+           " KiB";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    int rounds = 7;
+    std::vector<int> sizes = {10, 100, 1000, 5000};
+    std::string out;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--rounds" && i + 1 < argc) {
+            rounds = std::atoi(argv[++i]);
+        } else if (a == "--sizes" && i + 1 < argc) {
+            sizes.clear();
+            for (const QString &s : QString::fromLatin1(argv[++i]).split(QLatin1Char(',')))
+                sizes.push_back(s.toInt());
+        } else if (a == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app::installLayoutFonts();
+    baseSettings();
+
+    struct Series
+    {
+        std::vector<double> ours[7], stock[7], ratio[7];
+    };
+    const char *figureNames[7] = {"create",     "first frame", "second frame", "warm repaint",
+                                  "hover move", "destroy",     "memory"};
+    std::map<int, Series> series;
+    // One unmeasured round loads the fonts, the styles and the glyphs both sides use.
+    {
+        QImage frame(QSize(10 * buttonSize.width(), buttonSize.height()),
+                     QImage::Format_ARGB32_Premultiplied);
+        measure(true, 10, 0, 1, frame);
+        measure(false, 10, 0, 1, frame);
+    }
+    for (int r = 1; r <= rounds; ++r) {
+        for (const int n : sizes) {
+            // Small windows are built several times a round, so that each figure is a sum of
+            // at least a few thousand buttons.
+            const int reps = qMax(1, 2000 / n);
+            QImage frame(QSize(qMin(n, columns) * buttonSize.width(),
+                               ((n + columns - 1) / columns) * buttonSize.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::white);
+            const bool oursFirst = r % 2 == 1;
+            Figures a, b;
+            if (oursFirst) {
+                a = measure(true, n, r, reps, frame);
+                b = measure(false, n, r, reps, frame);
+            } else {
+                b = measure(false, n, r, reps, frame);
+                a = measure(true, n, r, reps, frame);
+            }
+            const double oa[7] = {a.create, a.firstFrame, a.second, a.warm,
+                                  a.hover,  a.destroy,    a.bytes};
+            const double ob[7] = {b.create, b.firstFrame, b.second, b.warm,
+                                  b.hover,  b.destroy,    b.bytes};
+            Series &s = series[n];
+            for (int k = 0; k < 7; ++k) {
+                s.ours[k].push_back(oa[k]);
+                s.stock[k].push_back(ob[k]);
+                s.ratio[k].push_back(oa[k] / ob[k]);
+            }
+        }
+        std::fprintf(stderr, "round %d of %d done\n", r, rounds);
+    }
+
+    std::FILE *file = out.empty() ? stdout : std::fopen(out.c_str(), "w");
+    if (!file)
+        qFatal("cannot write %s", out.c_str());
+    std::fprintf(file,
+                 "Scaling, N buttons with distinct captions in one window, %d interleaved "
+                 "rounds; per button (hover: per move), memory: heap once created.\n\n",
+                 rounds);
+    bench::printHeader(file, "QPushButton");
+    for (const int n : sizes) {
+        const Series &s = series[n];
+        for (int k = 0; k < 7; ++k) {
+            const auto ours = bench::summarize(s.ours[k]);
+            const auto stock = bench::summarize(s.stock[k]);
+            bench::printRow(file, {"N = " + std::to_string(n) + ", " + figureNames[k],
+                                   k == 6 ? kib(ours) : perButton(ours),
+                                   k == 6 ? kib(stock) : perButton(stock),
+                                   bench::summarize(s.ratio[k]), 1.0});
+        }
+    }
+    if (file != stdout)
+        std::fclose(file);
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

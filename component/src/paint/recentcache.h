@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <list>
+#include <utility>
+
+namespace corvanta {
+
+// A least-recently-used cache whose budget gives way to what is on screen: an entry used
+// within the last keepMsec milliseconds is never evicted, so a window that repaints more
+// buttons than the budget holds keeps them all rather than miss on every paint. Older
+// entries go, least recently used first, once the total cost exceeds the budget.
+template <typename Key, typename T> class RecentCache
+{
+public:
+    RecentCache(qint64 budget, qint64 keepMsec) : m_budget(budget), m_keep(keepMsec)
+    {
+        m_clock.start();
+    }
+
+    // The entry for key, marked as used now; nullptr when there is none.
+    T *find(const Key &key)
+    {
+        const auto it = m_index.constFind(key);
+        if (it == m_index.constEnd())
+            return nullptr;
+        const auto entry = *it;
+        entry->used = m_clock.elapsed();
+        m_entries.splice(m_entries.begin(), m_entries, entry);
+        return &entry->value;
+    }
+
+    // Adds or replaces the entry for key, then evicts what the budget and recent use allow.
+    T &insert(const Key &key, T value, qint64 cost)
+    {
+        if (const auto it = m_index.constFind(key); it != m_index.constEnd())
+            drop(*it);
+        m_entries.push_front({key, std::move(value), cost, m_clock.elapsed()});
+        m_index.insert(key, m_entries.begin());
+        m_total += cost;
+        trim();
+        return m_entries.front().value;
+    }
+
+    qint64 totalCost() const { return m_total; }
+    qsizetype size() const { return m_index.size(); }
+
+private:
+    struct Entry
+    {
+        Key key;
+        T value;
+        qint64 cost;
+        qint64 used;
+    };
+    using Iterator = typename std::list<Entry>::iterator;
+
+    void drop(Iterator entry)
+    {
+        m_total -= entry->cost;
+        m_index.remove(entry->key);
+        m_entries.erase(entry);
+    }
+
+    void trim()
+    {
+        const qint64 recent = m_clock.elapsed() - m_keep;
+        // The newest entry always stays: it is the one just asked for.
+        while (m_total > m_budget && m_entries.size() > 1 && m_entries.back().used < recent)
+            drop(std::prev(m_entries.end()));
+    }
+
+    qint64 m_budget;
+    qint64 m_keep;
+    qint64 m_total = 0;
+    QElapsedTimer m_clock;
+    std::list<Entry> m_entries; // most recently used first
+    QHash<Key, Iterator> m_index;
+};
+
+} // namespace corvanta

@@ -1,0 +1,61 @@
+// The painter's caches: what was used recently stays whatever the budget, older entries go
+// least recently used first once the budget is exceeded.
+#include "paint/recentcache.h"
+
+#include <QTest>
+
+using corvanta::RecentCache;
+
+class TestRecentCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recentEntriesOutgrowTheBudget()
+    {
+        // A window that paints more than the budget holds keeps it all: no paint misses.
+        RecentCache<int, QString> cache(4, 60'000);
+        for (int i = 0; i < 100; ++i)
+            cache.insert(i, QString::number(i), 1);
+        QCOMPARE(cache.size(), 100);
+        QCOMPARE(cache.totalCost(), 100);
+        for (int i = 0; i < 100; ++i) {
+            const QString *value = cache.find(i);
+            QVERIFY(value);
+            QCOMPARE(*value, QString::number(i));
+        }
+    }
+
+    void oldEntriesGoLeastRecentlyUsedFirst()
+    {
+        RecentCache<int, int> cache(3, 0);
+        cache.insert(1, 10, 1);
+        cache.insert(2, 20, 1);
+        cache.insert(3, 30, 1);
+        QTest::qWait(2);
+        QVERIFY(cache.find(1)); // 2 is now the least recently used
+        cache.insert(4, 40, 1);
+        QCOMPARE(cache.size(), 3);
+        QVERIFY(!cache.find(2));
+        QVERIFY(cache.find(1) && cache.find(3) && cache.find(4));
+        // An entry dearer than the whole budget stays while it is the newest.
+        QTest::qWait(2);
+        cache.insert(5, 50, 10);
+        QCOMPARE(cache.size(), 1);
+        QCOMPARE(*cache.find(5), 50);
+        QCOMPARE(cache.totalCost(), 10);
+    }
+
+    void replacingAnEntryKeepsOneCost()
+    {
+        RecentCache<QString, int> cache(100, 0);
+        cache.insert(QStringLiteral("a"), 1, 5);
+        cache.insert(QStringLiteral("a"), 2, 7);
+        QCOMPARE(cache.size(), 1);
+        QCOMPARE(cache.totalCost(), 7);
+        QCOMPARE(*cache.find(QStringLiteral("a")), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecentCache)
+#include "tst_paintrecentcache.moc"
