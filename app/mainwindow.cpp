@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 #include "mainwindow.h"
 
 #include "errorreport.h"

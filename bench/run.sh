@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks and their baselines (Release, one set of flags for all) in
 # build-bench/ and runs them all in one run: start-up, paint and gradients, each figure
 # printed as a ratio against its baseline, and the scaling of N buttons against N QPushButtons. The tables also go to build-bench/bench-results.md.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 """Takes the README's screenshots: the real corvanta-demo in a private X session (see
 tests/e2e), one picture of the window's client area per panel, chosen with its tab.
 

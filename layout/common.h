@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Values the layout tables share: fonts, colours and the place of the content panels.

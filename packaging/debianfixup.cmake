@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # Run by CPack after it has built the packages (CPACK_POST_BUILD_SCRIPTS). Adds
 # "Multi-Arch: same" to the packages that can be installed for several architectures at once,
 # and drops the postinst and postrm that only call ldconfig: the ldconfig trigger does that.

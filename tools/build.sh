@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # Configures and builds the project into build/ (or $1). Used by run.sh and test.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

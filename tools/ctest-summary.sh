@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # Runs CTest with the given arguments and ends with one line "NAME: N passed, N failed";
 # a run in which no test executed fails.
 set -uo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages the build, the tests and the tools need.
 # Only what is missing is installed; sudo is used only when not root.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # The monkey test as a soak: a million random events (or $1) against the real window, with
 # the resident set size sampled every 50,000 events; it must stay flat after warm-up.
 # usage: tools/monkey-soak.sh [EVENTS [SEED]]   (SEED defaults to a random one, printed)

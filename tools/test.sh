@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test offscreen through CTest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

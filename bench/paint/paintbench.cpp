@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Paint figures of ours against plain Qt, each pair run in interleaved rounds (ours, then the
 // baseline, round after round) and printed as the median of the per-round ratios:
 //  - one 99 x 36 button of ours rendered for each style and state, against a QPushButton

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // How the button scales with the number in one window: N buttons of ours with distinct
 // captions against as many QPushButtons (Fusion), for N = 10, 100, 1000 and 5000, in
 // interleaved rounds (ours, then stock, round after round; a fresh window and fresh captions

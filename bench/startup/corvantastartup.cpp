@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // The program's whole start-up, as main() runs it: the component plugin from the program's
 // folder, every control, the load step, the centred show; the process ends right after the
 // first frame.

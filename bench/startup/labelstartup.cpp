@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Baseline: the least a Qt program can show, one fixed-size 547 x 386 window holding one
 // QLabel; it ends right after the first frame, as the program's start-up bench does.
 #include "../common/firstframe.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Runs the start-up of the program and of its two baselines in interleaved rounds (ours,
 // stock window, one label; again and again) and prints wall time, instructions and peak
 // memory as ratios against the baselines, measured in the same run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Baseline: the stock-widget window (41 QPushButtons in the Fusion style, 20 QLabels, six
 // stacked panels with a picture each); it ends right after the first frame.
 #include "../common/firstframe.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts in place for programs that use the library: the headers, the
 # library with its SONAME and its .so link, a CMake package and a pkg-config file.
 include(CMakePackageConfigHelpers)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // The button behaves as a QAbstractButton: its signals and their order, groups, the mnemonic
 // shortcut, auto-repeat, the shape's hit test, the drop-down part and its menu, the tooltip
 // and the size hint.

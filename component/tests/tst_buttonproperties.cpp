@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Every setting is a property: set, read back, change signal, repaint, reset to the default,
 // and a live change that shows in the widget's own grab.
 #include <corvanta/corvantav1.h>

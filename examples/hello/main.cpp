@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // A Qt program with three Corvanta buttons: a push button with a balloon tooltip, a toggle
 // button and a drop-down button, each made from a settings record.
 #include <corvanta/buttonsettings.h>

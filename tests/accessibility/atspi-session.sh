@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # Runs a program where assistive technology could listen: in a private D-Bus session with
 # the accessibility bus started, on a private X display, so that Qt's AT-SPI bridge is
 # active and accessibility events are sent at all.

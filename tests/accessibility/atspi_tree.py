@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 """What a screen reader learns of corvanta-demo over AT-SPI, beside what it learns of a window
 of stock Qt widgets, read with GNOME's own client library. Runs in the session that
 atspi-session.sh sets up (a private D-Bus session bus with its accessibility bus, on Xvfb):

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Stock Qt widgets built like the demo's controls, so that what assistive technology learns
 // of the demo can be set beside what it learns of Qt's own: push buttons, a checkable push
 // button, a tool button with a menu, a tab bar, labels and a hidden page.

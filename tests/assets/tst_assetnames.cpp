@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // The name table of the pictures against the resources compiled into corvanta_assets.
 
 #include "assetnames.h"

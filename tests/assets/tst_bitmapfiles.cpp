@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // The .bmp and .jpg pictures: their headers read byte by byte, and what they show where the
 // button relies on exact colours.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Recomputes every derived bitmap from the picture it comes from and compares them pixel by
 // pixel. The sources are decoded by Qt, not by the generator that wrote them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Reads each .ico's directory and image headers byte by byte, the way an icon loader other
 // than Qt's would, and checks them against the images every icon must hold.
 

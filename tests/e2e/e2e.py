@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 """End-to-end tests of corvanta-demo: the real program in a real X session (Xvfb and
 openbox), driven with real mouse and keyboard input and checked through window properties,
 window lists and screenshots.

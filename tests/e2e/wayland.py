@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 """End-to-end tests of corvanta-demo as a Wayland client: weston with its X11 backend in
 Xvfb, real mouse and keyboard input through xdotool, checked on screenshots. The program must
 not write a single line, warnings included.

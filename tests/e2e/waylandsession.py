@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 """A private Wayland session for driving corvanta-demo: weston with its X11 backend in a
 window that fills an Xvfb screen, so that xdotool's real input reaches weston and ImageMagick's
 import of the X root window shows what weston composites. Wayland tells a client nothing of

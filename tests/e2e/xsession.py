@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 """A private X session for driving corvanta-demo: Xvfb with openbox, real input through
 xdotool (XTEST), screenshots through ImageMagick's import, window facts through xwininfo
 and xprop. Everything waits for a condition with a deadline instead of sleeping."""

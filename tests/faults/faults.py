@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 """Fault injection: corvanta-demo started in broken environments, as a new user meets them:
 no display or a stale one, a platform plugin that cannot start, a component plugin that is
 missing, damaged, foreign or unreadable, a screen smaller than the window. Each case states

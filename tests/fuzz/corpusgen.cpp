@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Writes the seed corpus of settings_fuzzer: the record of every button of the window
 // layout, in the fuzzer's byte form, one file per button.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Without libFuzzer: runs the fuzz target over the files named on the command line, or, with
 // none, over every record of the window layout and a fixed set of damaged copies of them
 // (cut short, bytes changed), so that the regular test run covers the target too.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Fuzz target: a settings record from bytes, a button created from it, drawn once in the
 // state the bytes ask for. Every record is either accepted or rejected with an error that
 // names one of its settings; nothing may crash, hang or trip a sanitizer.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # Runs a short real session of corvanta-demo under Xvfb and strace, and checks that the
 # program touches only the toolkit's, the fonts', the system's and its own files, and
 # connects only to the X server. The session walks every panel with "Next" and ends the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // Pictures a button may be handed that are null, empty, truncated, corrupt or of an unusual
 // format or size: every style draws what it can in every state, and nothing crashes.
 

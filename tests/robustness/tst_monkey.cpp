@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // A seeded stream of random user input against the real window: clicks and presses anywhere,
 // hovers, keys, pop-up menus chosen or cancelled, tooltips, palette changes, and the window
 // closed from outside now and then. After every event the window must agree with itself and

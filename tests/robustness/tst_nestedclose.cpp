@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // The window closes while handlers are on the stack: from inside them ("Quit", "Next" on the
 // last panel) or from outside while a pop-up menu, a tooltip or the drop-down handler of "Next"
 // is running. The window and the button whose event runs must outlive those handlers, and go

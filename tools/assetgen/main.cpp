@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // assetgen: draws the program's pictures from assets/src/ into assets/.
 //
 //   assetgen <sources> <assets>          write every file whose bytes changed

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # The component as a project of its own: component/ configured, built and tested alone, then
 # installed and used by the example from outside the source tree; and added as a subdirectory
 # by a host that defines nothing beforehand.

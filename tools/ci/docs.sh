@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # The component's API reference: component/ configured alone, its docs target built by Doxygen
 # with every warning an error (an undocumented public name among them), and the pages that
 # must come out of it checked.

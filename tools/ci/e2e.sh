@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # End-to-end tests: the program built in build/ (by the test stage) runs in a private X
 # session, Xvfb with openbox, and is driven with real mouse and keyboard input; then what a
 # screen reader learns of it over AT-SPI is set beside a stock Qt window's. Ends with one

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # CI stage: every tracked C++ file is formatted as .clang-format says.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # CI stage: the settings fuzz target built with clang, libFuzzer, ASan and UBSan, run for a
 # bounded time from a seed corpus of the layout's 41 records.
 set -euo pipefail

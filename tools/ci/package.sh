@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # Install and package. First installs build/ (built by the test stage) into a staging tree,
 # checks what lands there and builds the example against it. Then makes a build for /usr with
 # Debian's build flags and multiarch library folder, has CPack build the packages, runs lintian

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # CI stage: every test built with AddressSanitizer (LeakSanitizer at exit) and UBSan; any
 # report fails the stage. The monkey test gets a longer run here.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Corvanta Labs
+# SPDX-License-Identifier: MIT
 # CI stage: the nested-close tests under valgrind's memcheck, zero errors and no block
 # definitely lost; then the system-call check of a real session of the program. Uses build/,
 # which the test stage built with the same configuration.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // corvanta-layout-dump: writes the whole window layout to standard output as indented JSON.
 
 #include <controldef.h>

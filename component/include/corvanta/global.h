@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 /// \file
 /// The export macro of the Corvanta library.
 #pragma once

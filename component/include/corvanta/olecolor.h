@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 /// \file
 /// Colours as a settings record stores them, and their QColor forms.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 #include "ui_buttonform.h"
 
 #include <corvanta/corvantav1.h>

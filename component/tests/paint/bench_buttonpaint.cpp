@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // What one paint of a button costs, next to a stock QPushButton of the same size and text:
 // whole widget renders, and the painters alone under a changing state.
 // Run by hand: QT_QPA_PLATFORM=offscreen bench_buttonpaint -iterations 2000

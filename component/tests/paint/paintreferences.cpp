@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // corvanta-paint-references: draws the reference images tst_paintlook compares against.
 // Run it after a deliberate change of the look, look at what changed, and commit the files.
 #include "lookcases.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // The painter's caches: what was used recently stays whatever the budget, older entries go
 // least recently used first once the budget is exceeded.
 #include "paint/recentcache.h"

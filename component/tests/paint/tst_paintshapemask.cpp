@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
 // The shaped button's coarse mask: it holds every pixel of the shape, adds only pixels
 // within the shape's rows, and takes at most one rectangle per band of rows.
 #include "paint/shapemask.h"
