@@ -395,7 +395,7 @@ QColor pictureColorUnder(const Content &content, const QRect &rect)
 struct CaptionDraw
 {
     QRect box;
-    CaptionSpec spec;
+    CaptionRequest request;
     CaptionEffect effect = CaptionEffect::None;
     CaptionColors colors;
     QRegion clip;
@@ -430,7 +430,7 @@ std::optional<CaptionDraw> captionDraw(const PaintContext &c, const StylePainter
         text = legibleOn(text, behind);
     }
     d.colors = style.captionColors(main, text, env);
-    d.spec = {c.caption, c.font, c.showMnemonic, content.layout.captionFlags};
+    d.request = {c.caption, c.font, c.showMnemonic, content.layout.captionFlags};
     // The layout keeps the caption's reach clear of the picture; the clip makes sure. Where
     // the picture is the face, the caption keeps to the shape the mouse hits.
     d.clip = QRegion(content.area);
@@ -445,7 +445,7 @@ void drawCaption(QPainter &p, const CaptionDraw &d)
 {
     p.save();
     p.setClipRegion(d.clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    renderCaption(p, d.box, d.spec, d.effect, d.colors);
+    renderCaption(p, d.box, d.request, d.effect, d.colors);
     p.restore();
 }
 

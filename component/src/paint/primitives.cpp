@@ -55,7 +55,7 @@ struct CaptionImage
     QPoint offset;
 };
 
-CaptionImage captionImage(const QPainter &p, QSize size, const CaptionSpec &spec,
+CaptionImage captionImage(const QPainter &p, QSize size, const CaptionRequest &request,
                           CaptionEffect effect, const CaptionColors &colors)
 {
     // Kilobytes: a caption of a 100 x 36 button is a few at one device pixel per pixel. The
@@ -63,11 +63,11 @@ CaptionImage captionImage(const QPainter &p, QSize size, const CaptionSpec &spec
     // buttons a window shows.
     static RecentCache<CaptionKey, CaptionImage> cache(4 * 1024, 1000);
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    CaptionKey key{spec.caption,
-                   spec.font,
+    CaptionKey key{request.caption,
+                   request.font,
                    size,
-                   int(spec.alignment & Qt::AlignHorizontal_Mask),
-                   spec.showMnemonic,
+                   int(request.alignment & Qt::AlignHorizontal_Mask),
+                   request.showMnemonic,
                    effect,
                    colors.text.rgba(),
                    effect == CaptionEffect::None ? 0 : colors.light.rgba(),
@@ -76,9 +76,9 @@ CaptionImage captionImage(const QPainter &p, QSize size, const CaptionSpec &spec
                    int(p.renderHints())};
     if (const CaptionImage *cached = cache.find(key))
         return *cached;
-    const QFont drawFont = captionDrawingFont(spec.font, dpr);
-    const CaptionLines lines =
-        layOutCaption(spec.caption, spec.font, size.width(), spec.showMnemonic, spec.alignment);
+    const QFont drawFont = captionDrawingFont(request.font, dpr);
+    const CaptionLines lines = layOutCaption(request.caption, request.font, size.width(),
+                                             request.showMnemonic, request.alignment);
     // Glyphs may reach past the box, a substitute face a little further, and the effect's
     // copies past those.
     const QRect box(QPoint(0, 0), size);
@@ -279,11 +279,11 @@ void renderRegion(QPainter &p, const QRegion &region, const QColor &color)
     p.restore();
 }
 
-void renderCaption(QPainter &p, const QRect &rect, const CaptionSpec &spec, CaptionEffect effect,
-                   const CaptionColors &colors)
+void renderCaption(QPainter &p, const QRect &rect, const CaptionRequest &request,
+                   CaptionEffect effect, const CaptionColors &colors)
 {
     // Laying the caption out is most of drawing it; its image is drawn instead.
-    const CaptionImage copies = captionImage(p, rect.size(), spec, effect, colors);
+    const CaptionImage copies = captionImage(p, rect.size(), request, effect, colors);
     p.drawImage(rect.topLeft() + copies.offset, copies.image);
 }
 

@@ -59,14 +59,14 @@ struct CaptionColors
 {
     QColor text, light, dark;
 };
-struct CaptionSpec
+struct CaptionRequest
 {
     QString caption; // as stored: '&' marks the mnemonic
     QFont font;
     bool showMnemonic = false;
     Qt::Alignment alignment = Qt::AlignHCenter;
 };
-void renderCaption(QPainter &p, const QRect &rect, const CaptionSpec &spec, CaptionEffect effect,
-                   const CaptionColors &colors);
+void renderCaption(QPainter &p, const QRect &rect, const CaptionRequest &request,
+                   CaptionEffect effect, const CaptionColors &colors);
 
 } // namespace corvanta
