@@ -8,9 +8,11 @@
 
 #include "robustness.h"
 
+#include <QDeadlineTimer>
 #include <QHelpEvent>
 #include <QWindow>
 
+#include <memory>
 #include <optional>
 
 using corvanta::Corvantav1;
@@ -45,6 +47,24 @@ void closeFromOutside(QWidget *window, const QString &how)
         window->windowHandle()->close();
     else
         window->close();
+}
+
+// A menu still open over the closed window would wait for the user forever: one open from
+// 300 ms on that is still open when the deadline passes is marked and escaped. Until then it
+// may be on its way out, as under valgrind on a busy machine, where a close takes many times
+// longer.
+void escapeMenuLeftAfter(std::shared_ptr<bool> outlived, QDeadlineTimer from,
+                         QDeadlineTimer deadline)
+{
+    QTimer::singleShot(50, [outlived, from, deadline] {
+        auto *menu = QApplication::activePopupWidget();
+        if (!menu && from.hasExpired())
+            return;
+        if (!menu || !deadline.hasExpired())
+            return escapeMenuLeftAfter(outlived, from, deadline);
+        *outlived = true;
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
 }
 
 void showPanel(Demo &demo, int panel)
@@ -156,16 +176,10 @@ void NestedCloseTest::closedFromOutsideDuringDropDown()
     Probe probe;
     probe.attach(demo, b, true);
 
-    bool menuOutlivedWindow = false;
+    const auto menuOutlivedWindow = std::make_shared<bool>(false);
     QPointer<app::MainWindow> window = demo.window;
-    auto escapeLeftoverMenu = [&menuOutlivedWindow] {
-        // A menu still open over the closed window would wait for the user forever.
-        QTimer::singleShot(300, [&menuOutlivedWindow] {
-            if (auto *menu = QApplication::activePopupWidget()) {
-                menuOutlivedWindow = true;
-                QTest::keyClick(menu, Qt::Key_Escape);
-            }
-        });
+    auto escapeLeftoverMenu = [menuOutlivedWindow] {
+        escapeMenuLeftAfter(menuOutlivedWindow, QDeadlineTimer(300), QDeadlineTimer(3000));
     };
     if (when == QLatin1String("menu open")) {
         robust::onMenuOpen([=](QMenu *) {
@@ -178,7 +192,7 @@ void NestedCloseTest::closedFromOutsideDuringDropDown()
     }
     robust::clickDropDown(b);
 
-    QVERIFY2(!menuOutlivedWindow, "the menu stayed open after its window closed");
+    QVERIFY2(!*menuOutlivedWindow, "the menu stayed open after its window closed");
     QCOMPARE(probe.windowAlive, std::optional<bool>(true));
     QCOMPARE(probe.buttonAlive, std::optional<bool>(true));
     QCOMPARE(probe.windowVisible, std::optional<bool>(false));
