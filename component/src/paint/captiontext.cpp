@@ -8,11 +8,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace corvanta {
 namespace {
@@ -163,16 +166,91 @@ size_t qHash(const InkKey &k, size_t seed)
                       k.size.width(), k.size.height());
 }
 
-} // namespace
-
-QRect captionInk(const CaptionLines &lines)
+InkKey inkKey(const CaptionLines &lines)
 {
-    static RecentCache<InkKey, QRect> cache(1024, 1000);
     InkKey key{lines.text,        lines.font,           {},        lines.mnemonic,
                lines.rightToLeft, int(lines.alignment), lines.size};
     key.breaks.reserve(qsizetype(2 * lines.lines.size()));
     for (const auto &line : lines.lines)
         key.breaks << line.start << line.length;
+    return key;
+}
+
+// Past the glyphs' boxes: antialiasing, hinting at twice the size and the underline's
+// rounding stay well within it.
+constexpr int boundSlack = 3;
+
+// The union of the glyphs' boxes and the underline as drawn in drawFont, relative to the
+// lines' box; none when some glyph has no face to measure it in.
+std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFont)
+{
+    QTextLayout layout;
+    const std::vector<QTextLine> made = drawnLines(layout, lines, drawFont);
+    if (made.size() != lines.lines.size())
+        return std::nullopt;
+    QRectF bounds;
+    for (size_t i = 0; i < made.size(); ++i) {
+        const QTextLine &drawn = made[i];
+        const QPointF at(lineX(lines, lines.size.width(), lines.lines[i].width),
+                         int(i) * lines.pitch + lines.ascent - drawn.ascent());
+        for (const QGlyphRun &run : drawn.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            if (!font.isValid())
+                return std::nullopt;
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                const QRectF box = font.boundingRect(glyphs.at(g));
+                if (!box.isEmpty())
+                    bounds |= box.translated(positions.at(g) + at);
+            }
+        }
+        if (lines.mnemonic >= lines.lines[i].start &&
+            lines.mnemonic < lines.lines[i].start + lines.lines[i].length) {
+            // The underline runs under the letter, at most the line's width, below the
+            // baseline.
+            const QFontMetricsF fm(drawFont);
+            const qreal baseline = at.y() + drawn.ascent();
+            bounds |= QRectF(at.x(), baseline, qMax<qreal>(1, drawn.naturalTextWidth()),
+                             fm.underlinePos() + 2 * fm.lineWidth() + 1);
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+QRect captionInkBound(const CaptionLines &lines)
+{
+    static RecentCache<InkKey, QRect> cache(1024, 1000);
+    const InkKey key = inkKey(lines);
+    if (const QRect *bound = cache.find(key))
+        return *bound;
+    // A slanted face may be slanted by the rasteriser past the boxes it reports, and an
+    // underlined blank lies past the line's text.
+    if (lines.font.italic() || (lines.mnemonic >= 0 && lines.mnemonic < lines.text.size() &&
+                                lines.text.at(lines.mnemonic).isSpace()))
+        return captionInk(lines);
+    // The same two faces captionInk draws in.
+    std::optional<QRectF> glyphs = glyphBounds(lines, lines.font);
+    const QFont substitute = captionDrawingFont(lines.font, 2);
+    if (glyphs && substitute != lines.font) {
+        if (const std::optional<QRectF> more = glyphBounds(lines, substitute))
+            *glyphs |= *more;
+        else
+            glyphs.reset();
+    }
+    if (!glyphs || glyphs->isEmpty())
+        return captionInk(lines);
+    const QRect bound =
+        glyphs->toAlignedRect().adjusted(-boundSlack, -boundSlack, boundSlack, boundSlack);
+    return cache.insert(key, bound, 1);
+}
+
+QRect captionInk(const CaptionLines &lines)
+{
+    static RecentCache<InkKey, QRect> cache(1024, 1000);
+    const InkKey key = inkKey(lines);
     if (const QRect *ink = cache.find(key))
         return *ink;
     const QRect ink =
