@@ -264,16 +264,22 @@ struct LinesKey
 {
     QString caption;
     QFont font; // compared and hashed by what it asks for: cheaper than its key()
-    int width;
+    int width;  // -1: the caption on one line, at any width from the one it was laid out at
     bool mnemonic;
-    int alignment;
     friend bool operator==(const LinesKey &, const LinesKey &) = default;
 };
 
 size_t qHash(const LinesKey &k, size_t seed)
 {
-    return qHashMulti(seed, k.caption, k.font, k.width, k.mnemonic, k.alignment);
+    return qHashMulti(seed, k.caption, k.font, k.width, k.mnemonic);
 }
+
+// The caption on one line, and the narrowest width it was laid out at on one line.
+struct OneLine
+{
+    CaptionLines lines;
+    int width;
+};
 
 } // namespace
 
@@ -283,11 +289,23 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     // A layout tries a caption at a few widths, and drawing it asks again: measuring and
     // finding where the glyphs fall is worth keeping.
     // A floor: every caption painted within the last second stays, however many a window shows.
+    // The lines do not depend on the alignment, which only says how the box places them.
+    // Line breaking fills each line greedily, so a caption that fits on one line at some
+    // width fits on that same line at any width above it: most widths a layout tries ask
+    // for no new shaping.
     static RecentCache<LinesKey, CaptionLines> cache(1024, 1000);
-    const LinesKey key{caption, font, width, showMnemonic,
-                       int(alignment & Qt::AlignHorizontal_Mask)};
+    static RecentCache<LinesKey, OneLine> oneLine(1024, 1000);
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    auto aligned = [horizontal](CaptionLines lines) {
+        lines.alignment = horizontal;
+        return lines;
+    };
+    const LinesKey key{caption, font, width, showMnemonic};
     if (const CaptionLines *cached = cache.find(key))
-        return *cached;
+        return aligned(*cached);
+    const LinesKey oneLineKey{caption, font, -1, showMnemonic};
+    if (const OneLine *known = oneLine.find(oneLineKey); known && known->width <= width)
+        return aligned(known->lines);
     CaptionLines out;
     out.font = font;
     out.rightToLeft = caption.isRightToLeft();
@@ -323,7 +341,13 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     out.size = QSize(int(std::ceil(widest - 0.01)),
                      lineCount == 0 ? 0 : (lineCount - 1) * out.pitch + fm.height());
 
-    return cache.insert(key, std::move(out), 1);
+    if (out.lines.size() == 1 && out.lines.front().start == 0 &&
+        out.lines.front().length == out.text.size() && widest <= width) {
+        const OneLine *known = oneLine.find(oneLineKey);
+        if (!known || width < known->width)
+            oneLine.insert(oneLineKey, {out, width}, 1);
+    }
+    return aligned(cache.insert(key, std::move(out), 1));
 }
 
 QFont captionDrawingFont(const QFont &font, qreal dpr)
