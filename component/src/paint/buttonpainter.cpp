@@ -190,6 +190,9 @@ bool inkHeld(const ContentRequest &r, const ContentLayout &layout)
 {
     if (layout.caption.isEmpty())
         return true;
+    if (r.inkBounds.contains(
+            r.captionInkBound(layout.caption.width()).translated(layout.caption.topLeft())))
+        return true;
     return r.inkBounds.contains(
         r.captionInk(layout.caption.width()).translated(layout.caption.topLeft()));
 }
@@ -292,6 +295,9 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
         const Qt::Alignment lines = alignmentOf(cell) & Qt::AlignHorizontal_Mask;
         request.captionInk = [&, lines](int width) {
             return captionInk(layOutCaption(caption, font, width, c.showMnemonic, lines));
+        };
+        request.captionInkBound = [&, lines](int width) {
+            return captionInkBound(layOutCaption(caption, font, width, c.showMnemonic, lines));
         };
         constexpr int s = Metrics::depthShift;
         const QMargins own = effectReach(o.captionEffect);

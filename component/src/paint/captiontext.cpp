@@ -8,11 +8,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace corvanta {
 namespace {
@@ -163,16 +166,91 @@ size_t qHash(const InkKey &k, size_t seed)
                       k.size.width(), k.size.height());
 }
 
-} // namespace
-
-QRect captionInk(const CaptionLines &lines)
+InkKey inkKey(const CaptionLines &lines)
 {
-    static RecentCache<InkKey, QRect> cache(1024, 1000);
     InkKey key{lines.text,        lines.font,           {},        lines.mnemonic,
                lines.rightToLeft, int(lines.alignment), lines.size};
     key.breaks.reserve(qsizetype(2 * lines.lines.size()));
     for (const auto &line : lines.lines)
         key.breaks << line.start << line.length;
+    return key;
+}
+
+// Past the glyphs' boxes: antialiasing, hinting at twice the size and the underline's
+// rounding stay well within it.
+constexpr int boundSlack = 3;
+
+// The union of the glyphs' boxes and the underline as drawn in drawFont, relative to the
+// lines' box; none when some glyph has no face to measure it in.
+std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFont)
+{
+    QTextLayout layout;
+    const std::vector<QTextLine> made = drawnLines(layout, lines, drawFont);
+    if (made.size() != lines.lines.size())
+        return std::nullopt;
+    QRectF bounds;
+    for (size_t i = 0; i < made.size(); ++i) {
+        const QTextLine &drawn = made[i];
+        const QPointF at(lineX(lines, lines.size.width(), lines.lines[i].width),
+                         int(i) * lines.pitch + lines.ascent - drawn.ascent());
+        for (const QGlyphRun &run : drawn.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            if (!font.isValid())
+                return std::nullopt;
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                const QRectF box = font.boundingRect(glyphs.at(g));
+                if (!box.isEmpty())
+                    bounds |= box.translated(positions.at(g) + at);
+            }
+        }
+        if (lines.mnemonic >= lines.lines[i].start &&
+            lines.mnemonic < lines.lines[i].start + lines.lines[i].length) {
+            // The underline runs under the letter, at most the line's width, below the
+            // baseline.
+            const QFontMetricsF fm(drawFont);
+            const qreal baseline = at.y() + drawn.ascent();
+            bounds |= QRectF(at.x(), baseline, qMax<qreal>(1, drawn.naturalTextWidth()),
+                             fm.underlinePos() + 2 * fm.lineWidth() + 1);
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+QRect captionInkBound(const CaptionLines &lines)
+{
+    static RecentCache<InkKey, QRect> cache(1024, 1000);
+    const InkKey key = inkKey(lines);
+    if (const QRect *bound = cache.find(key))
+        return *bound;
+    // A slanted face may be slanted by the rasteriser past the boxes it reports, and an
+    // underlined blank lies past the line's text.
+    if (lines.font.italic() || (lines.mnemonic >= 0 && lines.mnemonic < lines.text.size() &&
+                                lines.text.at(lines.mnemonic).isSpace()))
+        return captionInk(lines);
+    // The same two faces captionInk draws in.
+    std::optional<QRectF> glyphs = glyphBounds(lines, lines.font);
+    const QFont substitute = captionDrawingFont(lines.font, 2);
+    if (glyphs && substitute != lines.font) {
+        if (const std::optional<QRectF> more = glyphBounds(lines, substitute))
+            *glyphs |= *more;
+        else
+            glyphs.reset();
+    }
+    if (!glyphs || glyphs->isEmpty())
+        return captionInk(lines);
+    const QRect bound =
+        glyphs->toAlignedRect().adjusted(-boundSlack, -boundSlack, boundSlack, boundSlack);
+    return cache.insert(key, bound, 1);
+}
+
+QRect captionInk(const CaptionLines &lines)
+{
+    static RecentCache<InkKey, QRect> cache(1024, 1000);
+    const InkKey key = inkKey(lines);
     if (const QRect *ink = cache.find(key))
         return *ink;
     const QRect ink =
@@ -186,16 +264,22 @@ struct LinesKey
 {
     QString caption;
     QFont font; // compared and hashed by what it asks for: cheaper than its key()
-    int width;
+    int width;  // -1: the caption on one line, at any width from the one it was laid out at
     bool mnemonic;
-    int alignment;
     friend bool operator==(const LinesKey &, const LinesKey &) = default;
 };
 
 size_t qHash(const LinesKey &k, size_t seed)
 {
-    return qHashMulti(seed, k.caption, k.font, k.width, k.mnemonic, k.alignment);
+    return qHashMulti(seed, k.caption, k.font, k.width, k.mnemonic);
 }
+
+// The caption on one line, and the narrowest width it was laid out at on one line.
+struct OneLine
+{
+    CaptionLines lines;
+    int width;
+};
 
 } // namespace
 
@@ -205,11 +289,23 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     // A layout tries a caption at a few widths, and drawing it asks again: measuring and
     // finding where the glyphs fall is worth keeping.
     // A floor: every caption painted within the last second stays, however many a window shows.
+    // The lines do not depend on the alignment, which only says how the box places them.
+    // Line breaking fills each line greedily, so a caption that fits on one line at some
+    // width fits on that same line at any width above it: most widths a layout tries ask
+    // for no new shaping.
     static RecentCache<LinesKey, CaptionLines> cache(1024, 1000);
-    const LinesKey key{caption, font, width, showMnemonic,
-                       int(alignment & Qt::AlignHorizontal_Mask)};
+    static RecentCache<LinesKey, OneLine> oneLine(1024, 1000);
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    auto aligned = [horizontal](CaptionLines lines) {
+        lines.alignment = horizontal;
+        return lines;
+    };
+    const LinesKey key{caption, font, width, showMnemonic};
     if (const CaptionLines *cached = cache.find(key))
-        return *cached;
+        return aligned(*cached);
+    const LinesKey oneLineKey{caption, font, -1, showMnemonic};
+    if (const OneLine *known = oneLine.find(oneLineKey); known && known->width <= width)
+        return aligned(known->lines);
     CaptionLines out;
     out.font = font;
     out.rightToLeft = caption.isRightToLeft();
@@ -245,7 +341,13 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     out.size = QSize(int(std::ceil(widest - 0.01)),
                      lineCount == 0 ? 0 : (lineCount - 1) * out.pitch + fm.height());
 
-    return cache.insert(key, std::move(out), 1);
+    if (out.lines.size() == 1 && out.lines.front().start == 0 &&
+        out.lines.front().length == out.text.size() && widest <= width) {
+        const OneLine *known = oneLine.find(oneLineKey);
+        if (!known || width < known->width)
+            oneLine.insert(oneLineKey, {out, width}, 1);
+    }
+    return aligned(cache.insert(key, std::move(out), 1));
 }
 
 QFont captionDrawingFont(const QFont &font, qreal dpr)

@@ -49,6 +49,11 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
 // and kept per text, font, line breaks and alignment.
 QRect captionInk(const CaptionLines &lines);
 
+// A rectangle that holds captionInk(lines), taken from the glyphs' bounding boxes in both
+// faces rather than from drawn pixels, so it is cheap; a few pixels wider on each side.
+// Where a glyph has no face to measure it in, it is captionInk(lines) itself.
+QRect captionInkBound(const CaptionLines &lines);
+
 // The face a caption is drawn in at the pixel ratio: the font itself, or, for a bitmap face
 // above ratio 1.5, a scalable face of the same pixel size and weight.
 QFont captionDrawingFont(const QFont &font, qreal dpr);

@@ -49,7 +49,13 @@ void placeCaption(const ContentRequest &r, GridCell cell, const QRect &room, Att
     const QSize size = r.captionSize(room.width());
     a.fits = size.width() <= room.width() && size.height() <= room.height();
     QRect box = placed(room, size, cell);
-    if (a.fits && r.captionInk && !r.inkBounds.isEmpty()) {
+    // Where the glyphs' boxes lie inside the bounds, the box stays where it is; only
+    // otherwise is it worth finding the pixels they cover.
+    auto held = [&] {
+        return r.captionInkBound &&
+               r.inkBounds.contains(r.captionInkBound(room.width()).translated(box.topLeft()));
+    };
+    if (a.fits && r.captionInk && !r.inkBounds.isEmpty() && !held()) {
         const QRect &bounds = r.inkBounds;
         const QRect ink = r.captionInk(room.width()).translated(box.topLeft());
         auto into = [](int low, int high, int boundLow, int boundHigh) {

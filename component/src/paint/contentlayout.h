@@ -34,6 +34,8 @@ struct ContentRequest
     // box moves inside its room to keep them there; a room where it cannot does not fit.
     QRect inkBounds;
     std::function<QRect(int width)> captionInk;
+    // A cheap rectangle holding captionInk's: where it lies inside inkBounds, the glyphs do.
+    std::function<QRect(int width)> captionInkBound;
 };
 
 struct ContentLayout

@@ -80,10 +80,13 @@ CaptionImage captionImage(const QPainter &p, QSize size, const CaptionRequest &r
     const CaptionLines lines = layOutCaption(request.caption, request.font, size.width(),
                                              request.showMnemonic, request.alignment);
     // Glyphs may reach past the box, a substitute face a little further, and the effect's
-    // copies past those.
+    // copies past those. At a whole pixel ratio the image's offset is whole device pixels
+    // however large it is, so the glyphs' boxes do; at any other ratio the offset's fraction
+    // places the glyphs, and only their pixels keep it as it was.
     const QRect box(QPoint(0, 0), size);
     const int margin = Metrics::effectOffset + 2;
-    const QRect reach = (box | captionInk(lines)).adjusted(-margin, -margin, margin, margin);
+    const QRect ink = dpr == std::floor(dpr) ? captionInkBound(lines) : captionInk(lines);
+    const QRect reach = (box | ink).adjusted(-margin, -margin, margin, margin);
     CaptionImage entry;
     entry.offset = reach.topLeft();
     entry.image =
