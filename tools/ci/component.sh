@@ -9,20 +9,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-passed=0
-failed=0
-check() {
-    local what=$1
-    shift
-    if "$@" >"$work/out" 2>&1; then
-        passed=$((passed + 1))
-        echo "PASS  $what"
-    else
-        failed=$((failed + 1))
-        echo "FAIL  $what"
-        sed 's/^/      /' "$work/out"
-    fi
-}
+# shellcheck source=lib/checks.sh
+source "$root/tools/ci/lib/checks.sh"
 
 alone=$work/alone
 builds_alone() {
@@ -77,5 +65,4 @@ host_builds() {
 }
 check "a bare host adds component/ as a subdirectory" host_builds
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
+finish component

@@ -10,20 +10,8 @@ build=${1:-$root/build-docs}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-passed=0
-failed=0
-check() {
-    local what=$1
-    shift
-    if "$@" >"$work/out" 2>&1; then
-        passed=$((passed + 1))
-        echo "PASS  $what"
-    else
-        failed=$((failed + 1))
-        echo "FAIL  $what"
-        sed 's/^/      /' "$work/out"
-    fi
-}
+# shellcheck source=lib/checks.sh
+source "$root/tools/ci/lib/checks.sh"
 
 configures() {
     cmake -S "$root/component" -B "$build" -G Ninja -DBUILD_TESTING=OFF &&
@@ -52,5 +40,4 @@ check "docs/html/index.html exists" test -s "$build/docs/html/index.html"
 check "the Corvantav1 class page exists" test -s "$build/docs/html/classcorvanta_1_1Corvantav1.html"
 check "the settings reference page exists" test -s "$build/docs/html/settings.html"
 
-echo "docs: $passed passed, $failed failed"
-[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
+finish docs

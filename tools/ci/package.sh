@@ -12,20 +12,8 @@ build=$(cd "${1:-$root/build}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-passed=0
-failed=0
-check() {
-    local what=$1
-    shift
-    if "$@" >"$work/out" 2>&1; then
-        passed=$((passed + 1))
-        echo "PASS  $what"
-    else
-        failed=$((failed + 1))
-        echo "FAIL  $what"
-        sed 's/^/      /' "$work/out"
-    fi
-}
+# shellcheck source=lib/checks.sh
+source "$root/tools/ci/lib/checks.sh"
 
 # The program and its plugin find each other and the library relative to themselves.
 runs_from() {
@@ -200,5 +188,4 @@ designer_plugin_loads() {
 check "QUiLoader builds a form's Corvanta buttons through the packaged Designer plugin" \
     designer_plugin_loads
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
+finish package

@@ -10,19 +10,8 @@ build=${1:-$root/build}
 
 timeout 900 "$root/tools/build.sh" "$build"
 
-passed=0
-failed=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "PASS  $what"
-    else
-        failed=$((failed + 1))
-        echo "FAIL  $what"
-    fi
-}
+# shellcheck source=lib/checks.sh
+source "$root/tools/ci/lib/checks.sh"
 check "memcheck: tst_nestedclose, no error, nothing definitely lost" \
     env QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1 timeout 600 \
     valgrind --tool=memcheck --error-exitcode=1 --leak-check=full \
@@ -31,5 +20,4 @@ check "memcheck: tst_nestedclose, no error, nothing definitely lost" \
 check "strace: a real session opens only expected files and sockets" \
     timeout 300 bash "$root/tests/robustness/strace_check.sh" "$build/bin/corvanta-demo"
 
-echo "valgrind: $passed passed, $failed failed"
-[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
+finish valgrind
