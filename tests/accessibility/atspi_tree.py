@@ -18,22 +18,8 @@ import time
 import pyatspi
 from gi.repository import Atspi
 
-TIMEOUT = float(os.environ.get("CORVANTA_E2E_TIMEOUT", "15"))
-
-
-class Failure(AssertionError):
-    pass
-
-
-def wait_until(condition, what, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure("timed out waiting for %s" % what)
-        time.sleep(0.05)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xsession import Failure, wait_until  # noqa: E402  (the e2e stage's own)
 
 
 def role(acc):
