@@ -33,6 +33,12 @@ enum class Fault
 
 const QString pluginName = QStringLiteral("libcorvantaplugin.so");
 
+// The build's plugin, or a readable copy of it where an unprivileged run cannot reach the build.
+QString componentPlugin()
+{
+    return qEnvironmentVariable("CORVANTA_COMPONENT_PLUGIN", QStringLiteral(COMPONENT_PLUGIN));
+}
+
 bool copyPart(const QString &from, const QString &to, qint64 bytes)
 {
     QFile in(from);
@@ -54,7 +60,7 @@ QString plant(Fault fault, const QString &folder)
     QDir().mkpath(folder);
     switch (fault) {
     case Fault::None:
-        QFile::copy(QStringLiteral(COMPONENT_PLUGIN), plugin);
+        QFile::copy(componentPlugin(), plugin);
         break;
     case Fault::NoFolder:
     case Fault::FolderIsFile:
@@ -65,7 +71,7 @@ QString plant(Fault fault, const QString &folder)
         break;
     case Fault::Truncated:
         // Cut inside the loaded segments: the debug sections after them are never read.
-        copyPart(QStringLiteral(COMPONENT_PLUGIN), plugin, 4096);
+        copyPart(componentPlugin(), plugin, 4096);
         break;
     case Fault::Foreign:
         QFile::copy(QStringLiteral(COMPONENT_LIBRARY), plugin);
@@ -80,16 +86,16 @@ QString plant(Fault fault, const QString &folder)
         QFile::link(folder + QStringLiteral("/libcorvantaplugin.so.1"), plugin);
         break;
     case Fault::UnreadableFile:
-        QFile::copy(QStringLiteral(COMPONENT_PLUGIN), plugin);
+        QFile::copy(componentPlugin(), plugin);
         QFile::setPermissions(plugin, {});
         break;
     case Fault::UnreadableFolder:
-        QFile::copy(QStringLiteral(COMPONENT_PLUGIN), plugin);
+        QFile::copy(componentPlugin(), plugin);
         QFile::setPermissions(folder, {});
         return {};
     case Fault::ForeignBesidePlugin:
         QFile::copy(QStringLiteral(COMPONENT_LIBRARY), folder + QStringLiteral("/libaaa.so"));
-        QFile::copy(QStringLiteral(COMPONENT_PLUGIN), plugin);
+        QFile::copy(componentPlugin(), plugin);
         break;
     }
     return plugin;

@@ -358,12 +358,17 @@ def loader_test_of_unreadable_plugins_unprivileged(ctx):
         return "not root: CTest runs these rows itself"
     home = ctx.folder("home")
     os.chown(home, NOBODY, NOBODY)
+    # The build may lie in a folder only root can enter: hand the test a copy of the plugin.
+    plugin = os.path.join(home, "component-plugin.so")
+    shutil.copy(os.path.join(ctx.build, "lib", "corvanta", "libcorvantaplugin.so"), plugin)
+    os.chmod(plugin, 0o644)
     rows = ["reportNamesFileAndReason:unreadable file", "reportNamesFileAndReason:unreadable folder"]
     result = subprocess.run(
         ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups",
          os.path.join(ctx.build, "bin", "tst_componentloader"), *rows],
         env={"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home, "TMPDIR": home,
-             "QT_QPA_PLATFORM": "offscreen", "QTEST_DISABLE_STACK_DUMP": "1"},
+             "QT_QPA_PLATFORM": "offscreen", "QTEST_DISABLE_STACK_DUMP": "1",
+             "CORVANTA_COMPONENT_PLUGIN": plugin},
         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=DEFAULT_TIMEOUT)
     out = result.stdout.decode("utf-8", "replace")
     if result.returncode != 0 or out.count("PASS   : ComponentLoaderTest::reportNames") != 2:
