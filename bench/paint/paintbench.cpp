@@ -251,6 +251,49 @@ public:
     std::map<QObject *, int> counts;
 };
 
+// What each enter and leave over the Appearance panel's buttons repaints, per widget with
+// the area it was asked to paint.
+class PaintAreas : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            areas[watched] += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    std::map<QObject *, QRegion> areas;
+};
+
+void countAppearancePaints(QObject &, QPoint away)
+{
+    QWidget *window = env->window;
+    click(env->window->controls().button(QStringLiteral("cmdNavigate(1)")));
+    QTest::qWait(50);
+    PaintAreas areas;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        w->installEventFilter(&areas);
+    window->installEventFilter(&areas);
+    const auto buttons = env->window->controls()
+                             .panel(QStringLiteral("fraAppearance"))
+                             ->findChildren<corvanta::Corvantav1 *>();
+    for (corvanta::Corvantav1 *b : buttons) {
+        for (int k = 0; k < 2; ++k) {
+            areas.areas.clear();
+            QTest::mouseMove(window, k == 0 ? b->mapTo(window, b->rect().center()) : away);
+            QTest::qWait(20);
+            std::fprintf(stderr, "%s %s:", k == 0 ? "enter" : "leave", qPrintable(b->objectName()));
+            for (const auto &[w, region] : areas.areas) {
+                const QRect r = region.boundingRect();
+                std::fprintf(stderr, " %s[%d rects %dx%d+%d+%d]", qPrintable(w->objectName()),
+                             int(region.rectCount()), r.width(), r.height(), r.x(), r.y());
+            }
+            std::fprintf(stderr, "\n");
+        }
+    }
+    click(env->window->controls().button(QStringLiteral("cmdNavigate(0)")));
+}
+
 void ourGradient(benchmark::State &st, QSize size, double color2)
 {
     gradient::PersistentImage target(size, 1.0, Qt::white);
@@ -463,6 +506,7 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "  %s %s: %d\n", w->metaObject()->className(),
                              qPrintable(w->objectName()), n);
         }
+        countAppearancePaints(counter, ourAway);
         return 0;
     }
 
