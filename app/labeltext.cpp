@@ -4,7 +4,9 @@
 #include "labeltext.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 
 namespace app {
@@ -61,6 +63,29 @@ QStringList wrapAtBlanks(const QString &paragraph, const QFontMetricsF &fm, qrea
     return lines;
 }
 
+// The pixels a line's glyphs may touch when its layout is drawn at origin: the union of the
+// glyphs' boxes, two pixels wider all round for smoothing and hinting; for a font with rules
+// the line's box widened by half its height, for the rules reach past the glyphs.
+QRect inkRect(const QTextLayout &layout, QPointF origin, const QRectF &box, const QFont &font)
+{
+    QRectF ink;
+    if (font.underline() || font.overline() || font.strikeOut()) {
+        const qreal reach = box.height() / 2;
+        ink = box.adjusted(-reach, -reach, reach, reach);
+    } else {
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QRawFont face = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> at = run.positions();
+            for (qsizetype i = 0; i < qMin(glyphs.size(), at.size()); ++i)
+                ink |= face.boundingRect(glyphs[i]).translated(origin + at[i]);
+        }
+    }
+    if (ink.isEmpty())
+        return {};
+    return ink.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
 } // namespace
 
 LabelText::LabelText(const QString &caption, const Options &options)
@@ -95,7 +120,9 @@ void LabelText::addLine(const QString &text, const Options &options)
     const qreal pitch = options.metrics.pitch();
     const qreal x = options.centred ? (options.width - advance) / 2 : 0;
     const QRectF rect(x, qreal(m_lines.size()) * pitch, advance, pitch);
-    m_lines.push_back({text, rect, std::move(layout)});
+    const QPointF origin(rect.left(), rect.top() + m_ascent - layout->lineAt(0).ascent());
+    m_lines.push_back(
+        {text, rect, inkRect(*layout, origin, rect, options.font), std::move(layout)});
 }
 
 QStringList LabelText::lines() const
@@ -122,15 +149,23 @@ qreal LabelText::naturalWidth() const
     return widest;
 }
 
-void LabelText::draw(QPainter &p, const QRectF &dirty, qreal height) const
+bool LabelText::inks(const QRegion &dirty, qreal height) const
 {
     for (const Line &line : m_lines) {
         if (line.rect.top() >= height)
             break;
-        // Glyphs reach a little past their line's box (overhangs, accents): widen the test.
-        const qreal reach = line.rect.height() / 2;
-        if (!line.rect.adjusted(-reach, -reach, reach, reach).intersects(dirty) ||
-            line.text.isEmpty())
+        if (dirty.intersects(line.ink))
+            return true;
+    }
+    return false;
+}
+
+void LabelText::draw(QPainter &p, const QRegion &dirty, qreal height) const
+{
+    for (const Line &line : m_lines) {
+        if (line.rect.top() >= height)
+            break;
+        if (!dirty.intersects(line.ink))
             continue;
         const QTextLine shaped = line.layout->lineAt(0);
         line.layout->draw(&p,

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QRectF>
+#include <QRegion>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -41,14 +42,17 @@ public:
     QList<QRectF> lineRects() const;
     qreal naturalWidth() const;
 
-    // Draws the lines that meet dirty and begin above height.
-    void draw(QPainter &p, const QRectF &dirty, qreal height) const;
+    // Whether any line that begins above height puts ink in dirty.
+    bool inks(const QRegion &dirty, qreal height) const;
+    // Draws the lines that put ink in dirty and begin above height.
+    void draw(QPainter &p, const QRegion &dirty, qreal height) const;
 
 private:
     struct Line
     {
         QString text;
         QRectF rect;
+        QRect ink; // the pixels its glyphs may touch, smoothing included
         std::unique_ptr<QTextLayout> layout;
     };
     void addLine(const QString &text, const Options &options);

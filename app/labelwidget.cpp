@@ -90,14 +90,18 @@ void LabelWidget::fitToText()
 
 void LabelWidget::paintEvent(QPaintEvent *event)
 {
+    // The device painted on: under QWidget::render() another than the widget, maybe of
+    // another pixel ratio.
+    const QPaintDevice *device = redirected(nullptr);
+    const LabelText &laidOut = text((device ? device : this)->devicePixelRatioF());
+    // A button beside the label that repaints dirties a strip of it that often holds no text.
+    if (!m_opaque && !laidOut.inks(event->region(), height()))
+        return;
     QPainter p(this);
     if (m_opaque)
         p.fillRect(event->rect(), corvanta::resolveOleColor(m_backColor, palette()));
     p.setPen(corvanta::resolveOleColor(m_foreColor, palette()));
-    // The device painted on: under QWidget::render() another than the widget, maybe of
-    // another pixel ratio.
-    const QPaintDevice *device = p.paintEngine()->paintDevice();
-    text(device->devicePixelRatioF()).draw(p, event->rect(), height());
+    laidOut.draw(p, event->region(), height());
 }
 
 void LabelWidget::changeEvent(QEvent *event)

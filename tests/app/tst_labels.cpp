@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QScreen>
 
 // Runs at the scale its CTest entry sets through QT_SCALE_FACTOR (1 and 2).
 
@@ -116,6 +117,10 @@ private Q_SLOTS:
     void bitmapFacesGiveWayToScalableOnes();
     void titleStaysBold();
     void partialRepaintDrawsTheSamePixels();
+    void stripsAtTheTextsEdgesDrawTheSamePixels_data();
+    void stripsAtTheTextsEdgesDrawTheSamePixels();
+    void hoverLeavesTheScreenAsAWholeRepaintDraws_data();
+    void hoverLeavesTheScreenAsAWholeRepaintDraws();
     void directionFollowsTheText_data();
     void directionFollowsTheText();
     void punctuationStaysAtTheEnd_data();
@@ -347,6 +352,96 @@ void LabelsTest::partialRepaintDrawsTheSamePixels()
         const qreal dpr = part.devicePixelRatio();
         const QImage expected = whole.copy(QRect(strip.topLeft() * dpr, part.size()));
         QCOMPARE(part.convertToFormat(expected.format()), expected);
+    }
+}
+
+void LabelsTest::stripsAtTheTextsEdgesDrawTheSamePixels_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("label");
+    // Transparent labels of one line and of several, the Appearance panel's beside buttons.
+    QTest::addRow("heading") << "fraAppearance"
+                             << "Label2";
+    QTest::addRow("above a row of buttons") << "fraAppearance"
+                                            << "Label6";
+    QTest::addRow("lines") << "fraMain"
+                           << "lblInfo";
+}
+
+void LabelsTest::stripsAtTheTextsEdgesDrawTheSamePixels()
+{
+    // A partial repaint skips the lines whose glyphs miss the dirty area: strips two pixels
+    // wide (whole device pixels at 1.5 too) along each edge of the label and of its text must
+    // come out as the whole panel draws them.
+    QFETCH(QString, panel);
+    QFETCH(QString, label);
+    Demo demo;
+    app::PanelWidget *container = demo.panel(panel);
+    container->show();
+    app::LabelWidget *w = demo.window->controls().label(label);
+    const QImage whole = container->grab().toImage();
+    const qreal dpr = whole.devicePixelRatio();
+    QRect text;
+    for (const QRectF &line : w->layoutLineRects())
+        text |= line.toAlignedRect();
+    text = text.translated(w->pos()) & w->geometry();
+    QList<QRect> strips;
+    QRect area = w->geometry().united(text).adjusted(-6, -6, 6, 6) & container->rect();
+    area.setTopLeft(QPoint(area.left() & ~1, area.top() & ~1));
+    area.setSize(QSize(area.width() & ~1, area.height() & ~1));
+    for (int y = area.top(); y < area.bottom(); y += 2)
+        strips << QRect(area.left(), y, area.width(), 2);
+    // At 1.5 a clipped glyph at the end of a long line comes out a shade off however the
+    // label draws it: columns there are left to the whole-panel comparisons above.
+    QList<int> columns{w->x(), w->geometry().right()};
+    if (dpr == qRound(dpr))
+        columns << text.left() << text.right();
+    for (int x : std::as_const(columns)) {
+        for (int dx = -6; dx <= 6; dx += 2)
+            strips << QRect(((x + dx) & ~1), area.top(), 2, area.height());
+    }
+    for (const QRect &strip : std::as_const(strips)) {
+        const QRect inside = strip & container->rect();
+        if (inside.isEmpty())
+            continue;
+        const QImage part = container->grab(inside).toImage();
+        const QImage expected = whole.copy(QRect(inside.topLeft() * dpr, part.size()));
+        QVERIFY2(part.convertToFormat(expected.format()) == expected,
+                 qPrintable(QStringLiteral("strip %1,%2 %3x%4")
+                                .arg(inside.x())
+                                .arg(inside.y())
+                                .arg(inside.width())
+                                .arg(inside.height())));
+    }
+}
+
+void LabelsTest::hoverLeavesTheScreenAsAWholeRepaintDraws_data()
+{
+    QTest::addColumn<QString>("button");
+    // Each lies a pixel into the label above it.
+    for (const char *name : {"MyButton1(4)", "MyButton6(5)", "MyButton5(2)", "MyButton3(2)"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+void LabelsTest::hoverLeavesTheScreenAsAWholeRepaintDraws()
+{
+    QFETCH(QString, button);
+    Demo demo;
+    if (demo.window->devicePixelRatioF() != 1)
+        QSKIP("the offscreen screen's grab is of logical pixels");
+    demo.show();
+    demo.window->navigateClick(1);
+    corvanta::Corvantav1 *hovered = demo.button(button);
+    const QPoint away(300, 40); // the banner, clear of every control
+    const auto onScreen = [&] {
+        QCoreApplication::sendPostedEvents();
+        return demo.window->screen()->grabWindow(demo.window->winId()).toImage();
+    };
+    for (const QPoint at : {hovered->mapTo(demo.window, hovered->rect().center()), away}) {
+        QTest::mouseMove(demo.window, at);
+        QTRY_COMPARE(hovered->isHovered(), at != away);
+        const QImage expected = demo.window->grab().toImage();
+        QCOMPARE(onScreen().convertToFormat(expected.format()), expected);
     }
 }
 
