@@ -45,7 +45,11 @@ void PanelWidget::paintEvent(QPaintEvent *event)
         m_image->paint(p, event->rect());
         return;
     }
-    p.fillRect(event->rect(), corvanta::resolveOleColor(m_backColor, palette()));
+    const QRect dirty = event->rect();
+    // The content panels' picture is opaque and covers them: the back colour never shows.
+    const QRect pictureRect(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
+    if (m_picture.isNull() || m_picture.hasAlphaChannel() || !pictureRect.contains(dirty))
+        p.fillRect(dirty, corvanta::resolveOleColor(m_backColor, palette()));
     if (!m_picture.isNull())
         p.drawImage(0, 0, m_picture);
 }
