@@ -265,33 +265,52 @@ public:
     std::map<QObject *, QRegion> areas;
 };
 
-void countAppearancePaints(QObject &, QPoint away)
+// Prints what each move onto a button and off it again repaints, as the hover benchmarks move.
+template <typename Button>
+void countHoverPaints(const char *side, QWidget *window, const QList<Button *> &buttons,
+                      QPoint away)
 {
-    QWidget *window = env->window;
-    click(env->window->controls().button(QStringLiteral("cmdNavigate(1)")));
-    QTest::qWait(50);
+    std::fprintf(stderr, "%s window at %d,%d %dx%d\n", side, window->x(), window->y(),
+                 window->width(), window->height());
     PaintAreas areas;
     for (QWidget *w : window->findChildren<QWidget *>())
         w->installEventFilter(&areas);
     window->installEventFilter(&areas);
-    const auto buttons = env->window->controls()
-                             .panel(QStringLiteral("fraAppearance"))
-                             ->findChildren<corvanta::Corvantav1 *>();
-    for (corvanta::Corvantav1 *b : buttons) {
+    for (Button *b : buttons) {
         for (int k = 0; k < 2; ++k) {
             areas.areas.clear();
             QTest::mouseMove(window, k == 0 ? b->mapTo(window, b->rect().center()) : away);
-            QTest::qWait(20);
-            std::fprintf(stderr, "%s %s:", k == 0 ? "enter" : "leave", qPrintable(b->objectName()));
+            std::fprintf(stderr, "  %s %s:", k == 0 ? "enter" : "leave",
+                         qPrintable(b->objectName().isEmpty() ? b->text() : b->objectName()));
             for (const auto &[w, region] : areas.areas) {
                 const QRect r = region.boundingRect();
-                std::fprintf(stderr, " %s[%d rects %dx%d+%d+%d]", qPrintable(w->objectName()),
+                std::fprintf(stderr, " %s[%d rects %dx%d+%d+%d]",
+                             qPrintable(w->objectName().isEmpty()
+                                            ? QString::fromLatin1(w->metaObject()->className())
+                                            : w->objectName()),
                              int(region.rectCount()), r.width(), r.height(), r.x(), r.y());
             }
             std::fprintf(stderr, "\n");
         }
     }
+}
+
+void countAppearancePaints(QPoint ourAway, QPoint stockAway)
+{
+    click(env->window->controls().button(QStringLiteral("cmdNavigate(1)")));
+    click(env->stock->tab(1));
+    QTest::qWait(50);
+    countHoverPaints("ours", env->window,
+                     env->window->controls()
+                         .panel(QStringLiteral("fraAppearance"))
+                         ->findChildren<corvanta::Corvantav1 *>(),
+                     ourAway);
+    env->window->hide(); // as the stock figure has it
+    countHoverPaints("stock", env->stock,
+                     env->stock->panels()->currentWidget()->findChildren<QPushButton *>(),
+                     stockAway);
     click(env->window->controls().button(QStringLiteral("cmdNavigate(0)")));
+    click(env->stock->tab(0));
 }
 
 void ourGradient(benchmark::State &st, QSize size, double color2)
@@ -475,6 +494,9 @@ int main(int argc, char *argv[])
         click(env->window->controls().button(QStringLiteral("cmdNavigate(0)")));
     });
     add("window/hover/appearance/stock", [stockAway](benchmark::State &st) {
+        // Our window, made first, covers most of these buttons on the offscreen screen, and
+        // the pointer goes to the first window made that holds it: it leaves while these move.
+        env->window->hide();
         click(env->stock->tab(1));
         const auto buttons = env->stock->panels()->currentWidget()->findChildren<QPushButton *>();
         for (auto _ : st) {
@@ -484,6 +506,10 @@ int main(int argc, char *argv[])
             }
         }
         click(env->stock->tab(0));
+        env->window->show();
+        if (!QTest::qWaitForWindowExposed(env->window))
+            st.SkipWithError("our window did not come back");
+        QCoreApplication::processEvents();
     });
     pairs.push_back({"Hover over the Appearance panel's buttons", "window/hover/appearance/ours",
                      "window/hover/appearance/stock", 1.0});
@@ -506,7 +532,7 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "  %s %s: %d\n", w->metaObject()->className(),
                              qPrintable(w->objectName()), n);
         }
-        countAppearancePaints(counter, ourAway);
+        countAppearancePaints(ourAway, stockAway);
         return 0;
     }
 
