@@ -63,23 +63,25 @@ QStringList wrapAtBlanks(const QString &paragraph, const QFontMetricsF &fm, qrea
     return lines;
 }
 
+// Glyphs reach a little past their line's box (overhangs, accents): the box widened by half
+// its height holds them, and the rules of an underlined or struck out font.
+QRect around(const QRectF &box)
+{
+    const qreal reach = box.height() / 2;
+    return box.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+}
+
 // The pixels a line's glyphs may touch when its layout is drawn at origin: the union of the
-// glyphs' boxes, two pixels wider all round for smoothing and hinting; for a font with rules
-// the line's box widened by half its height, for the rules reach past the glyphs.
-QRect inkRect(const QTextLayout &layout, QPointF origin, const QRectF &box, const QFont &font)
+// glyphs' boxes, two pixels wider all round for smoothing and hinting.
+QRect inkRect(const QTextLayout &layout, QPointF origin)
 {
     QRectF ink;
-    if (font.underline() || font.overline() || font.strikeOut()) {
-        const qreal reach = box.height() / 2;
-        ink = box.adjusted(-reach, -reach, reach, reach);
-    } else {
-        for (const QGlyphRun &run : layout.glyphRuns()) {
-            const QRawFont face = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> at = run.positions();
-            for (qsizetype i = 0; i < qMin(glyphs.size(), at.size()); ++i)
-                ink |= face.boundingRect(glyphs[i]).translated(origin + at[i]);
-        }
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < qMin(glyphs.size(), at.size()); ++i)
+            ink |= face.boundingRect(glyphs[i]).translated(origin + at[i]);
     }
     if (ink.isEmpty())
         return {};
@@ -89,7 +91,8 @@ QRect inkRect(const QTextLayout &layout, QPointF origin, const QRectF &box, cons
 } // namespace
 
 LabelText::LabelText(const QString &caption, const Options &options)
-    : m_ascent(options.metrics.ascent)
+    : m_ascent(options.metrics.ascent),
+      m_ruled(options.font.underline() || options.font.overline() || options.font.strikeOut())
 {
     const QFontMetricsF fm(options.font);
     for (const QString &paragraph : caption.split(QStringLiteral("\r\n"))) {
@@ -121,8 +124,7 @@ void LabelText::addLine(const QString &text, const Options &options)
     const qreal x = options.centred ? (options.width - advance) / 2 : 0;
     const QRectF rect(x, qreal(m_lines.size()) * pitch, advance, pitch);
     const QPointF origin(rect.left(), rect.top() + m_ascent - layout->lineAt(0).ascent());
-    m_lines.push_back(
-        {text, rect, inkRect(*layout, origin, rect, options.font), std::move(layout)});
+    m_lines.push_back({text, rect, origin, std::move(layout), std::nullopt});
 }
 
 QStringList LabelText::lines() const
@@ -149,12 +151,26 @@ qreal LabelText::naturalWidth() const
     return widest;
 }
 
+bool LabelText::meets(const Line &line, const QRegion &dirty, qreal height) const
+{
+    if (line.text.isEmpty() || !dirty.intersects(around(line.rect)))
+        return false;
+    // A whole repaint holds every line's box: only a part of the label is worth the glyphs'.
+    QRectF shown = line.rect;
+    shown.setBottom(qMin(shown.bottom(), height));
+    if (m_ruled || (dirty.rectCount() == 1 && dirty.boundingRect().contains(shown.toAlignedRect())))
+        return true;
+    if (!line.ink)
+        line.ink = inkRect(*line.layout, line.origin);
+    return dirty.intersects(*line.ink);
+}
+
 bool LabelText::inks(const QRegion &dirty, qreal height) const
 {
     for (const Line &line : m_lines) {
         if (line.rect.top() >= height)
             break;
-        if (dirty.intersects(line.ink))
+        if (meets(line, dirty, height))
             return true;
     }
     return false;
@@ -165,11 +181,8 @@ void LabelText::draw(QPainter &p, const QRegion &dirty, qreal height) const
     for (const Line &line : m_lines) {
         if (line.rect.top() >= height)
             break;
-        if (!dirty.intersects(line.ink))
-            continue;
-        const QTextLine shaped = line.layout->lineAt(0);
-        line.layout->draw(&p,
-                          QPointF(line.rect.left(), line.rect.top() + m_ascent - shaped.ascent()));
+        if (meets(line, dirty, height))
+            line.layout->draw(&p, line.origin);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -52,13 +53,17 @@ private:
     {
         QString text;
         QRectF rect;
-        QRect ink; // the pixels its glyphs may touch, smoothing included
+        QPointF origin; // where its layout is drawn
         std::unique_ptr<QTextLayout> layout;
+        // The pixels its glyphs may touch, smoothing included; found when first asked.
+        mutable std::optional<QRect> ink;
     };
     void addLine(const QString &text, const Options &options);
+    bool meets(const Line &line, const QRegion &dirty, qreal height) const;
 
     std::vector<Line> m_lines;
     int m_ascent = 0;
+    bool m_ruled = false; // underlined, overlined or struck out
 };
 
 } // namespace app
