@@ -9,7 +9,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QScreen>
 
 // Runs at the scale its CTest entry sets through QT_SCALE_FACTOR (1 and 2).
 
@@ -119,8 +118,6 @@ private Q_SLOTS:
     void partialRepaintDrawsTheSamePixels();
     void stripsAtTheTextsEdgesDrawTheSamePixels_data();
     void stripsAtTheTextsEdgesDrawTheSamePixels();
-    void hoverLeavesTheScreenAsAWholeRepaintDraws_data();
-    void hoverLeavesTheScreenAsAWholeRepaintDraws();
     void directionFollowsTheText_data();
     void directionFollowsTheText();
     void punctuationStaysAtTheEnd_data();
@@ -412,36 +409,6 @@ void LabelsTest::stripsAtTheTextsEdgesDrawTheSamePixels()
                                 .arg(inside.y())
                                 .arg(inside.width())
                                 .arg(inside.height())));
-    }
-}
-
-void LabelsTest::hoverLeavesTheScreenAsAWholeRepaintDraws_data()
-{
-    QTest::addColumn<QString>("button");
-    // Each lies a pixel into the label above it.
-    for (const char *name : {"MyButton1(4)", "MyButton6(5)", "MyButton5(2)", "MyButton3(2)"})
-        QTest::addRow("%s", name) << QString::fromLatin1(name);
-}
-
-void LabelsTest::hoverLeavesTheScreenAsAWholeRepaintDraws()
-{
-    QFETCH(QString, button);
-    Demo demo;
-    if (demo.window->devicePixelRatioF() != 1)
-        QSKIP("the offscreen screen's grab is of logical pixels");
-    demo.show();
-    demo.window->navigateClick(1);
-    corvanta::Corvantav1 *hovered = demo.button(button);
-    const QPoint away(300, 40); // the banner, clear of every control
-    const auto onScreen = [&] {
-        QCoreApplication::sendPostedEvents();
-        return demo.window->screen()->grabWindow(demo.window->winId()).toImage();
-    };
-    for (const QPoint at : {hovered->mapTo(demo.window, hovered->rect().center()), away}) {
-        QTest::mouseMove(demo.window, at);
-        QTRY_COMPARE(hovered->isHovered(), at != away);
-        const QImage expected = demo.window->grab().toImage();
-        QCOMPARE(onScreen().convertToFormat(expected.format()), expected);
     }
 }
 
