@@ -12,7 +12,7 @@
 //    the Appearance panel, against the same in the stock-widget window.
 //
 //   corvanta-paint-bench [--rounds N] [--min-time SECONDS] [--only REGEX] [--out FILE]
-//   CORVANTA_BENCH_COUNT_PAINTS=1 corvanta-paint-bench   # which widgets a tab hover repaints
+//   CORVANTA_BENCH_COUNT_PAINTS=1 corvanta-paint-bench   # which widgets each hover repaints
 #include "../common/report.h"
 #include "../stock/stockwindow.h"
 
@@ -265,7 +265,7 @@ public:
     std::map<QObject *, QRegion> areas;
 };
 
-// Prints what each move onto a button and off it again repaints, as the hover benchmarks move.
+// Prints what each move onto a button and off it again repaints, along the hover benchmarks' path.
 template <typename Button>
 void countHoverPaints(const char *side, QWidget *window, const QList<Button *> &buttons,
                       QPoint away)
@@ -280,6 +280,7 @@ void countHoverPaints(const char *side, QWidget *window, const QList<Button *> &
         for (int k = 0; k < 2; ++k) {
             areas.areas.clear();
             QTest::mouseMove(window, k == 0 ? b->mapTo(window, b->rect().center()) : away);
+            QTest::qWait(20); // the repaints of this move, not of the next
             std::fprintf(stderr, "  %s %s:", k == 0 ? "enter" : "leave",
                          qPrintable(b->objectName().isEmpty() ? b->text() : b->objectName()));
             for (const auto &[w, region] : areas.areas) {
