@@ -200,6 +200,16 @@ PaintContext Corvantav1Private::withFocusCue(PaintContext c) const
     return c;
 }
 
+void Corvantav1Private::tellCheckedChange()
+{
+    if (q->isChecked() == toldChecked)
+        return;
+    toldChecked = q->isChecked();
+    // A toggle button read as a page tab is selected as it is checked.
+    if (q->appearanceMode() == Corvantav1::Mode::Toggle)
+        tellSelectedChange(q);
+}
+
 bool Corvantav1Private::isExclusive() const
 {
     return q->autoExclusive() || (q->group() && q->group()->exclusive());
@@ -311,7 +321,7 @@ Corvantav1::Corvantav1(QWidget *parent, bool withDefaultFont)
     if (withDefaultFont)
         setFont(defaultFont());
     watchAltKey();
-    makeAccessible(this);
+    installAccessibleFactory();
 }
 
 Corvantav1 *Corvantav1::create(const ButtonSettings &settings, QWidget *parent, QString *error)
@@ -368,11 +378,11 @@ void Corvantav1::setAppearanceMode(Mode mode)
     d->options.dropDown = mode == Mode::DropDown;
     setCheckable(mode == Mode::Toggle);
     d->changed(Corvantav1Private::Change::Layout);
+    d->toldChecked = isChecked();
     if (!d->applyingRecord) {
         QAccessible::State changed;
         changed.checkable = changed.hasPopup = true;
-        QAccessibleStateChangeEvent e(this, changed);
-        QAccessible::updateAccessibility(&e);
+        tellStateChange(this, changed);
     }
     Q_EMIT appearanceModeChanged(mode);
 }
@@ -1231,6 +1241,18 @@ QSize Corvantav1::minimumSizeHint() const
     return buttonSizeHint(d->options, text(), font(), true);
 }
 
+void Corvantav1::checkStateSet()
+{
+    QAbstractButton::checkStateSet();
+    d->tellCheckedChange();
+}
+
+void Corvantav1::nextCheckState()
+{
+    QAbstractButton::nextCheckState();
+    d->tellCheckedChange();
+}
+
 bool Corvantav1::hitButton(const QPoint &pos) const
 {
     return d->partAt(pos) == Corvantav1Private::Part::Main;
@@ -1252,6 +1274,16 @@ bool Corvantav1::event(QEvent *e)
         if (d->tooltip)
             d->tooltip->textChanged();
         Q_EMIT toolTipTextChanged(toolTip());
+        tellDescriptionChange(this);
+        break;
+    case QEvent::Paint:
+        // The pressed look has no signal of its own, but every change of it repaints.
+        if (isDown() != d->toldDown) {
+            d->toldDown = isDown();
+            tellPressedChange(this);
+        }
+        // QAbstractButton::setCheckable() unchecks without a word.
+        d->toldChecked = isChecked();
         break;
     default:
         break;

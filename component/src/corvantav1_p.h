@@ -52,6 +52,8 @@ public:
     // Keyboard focus that the look alone would not show gets the style's focus indicator.
     PaintContext withFocusCue(PaintContext context) const;
     bool isExclusive() const; // auto-exclusive, or in an exclusive group
+    // Tells assistive technology of a change of checked since it was last told.
+    void tellCheckedChange();
     void setHoveredPart(Part part);
     void setDropDownPressed(bool pressed);
     void activateDropDown(); // dropDownClicked(), then the menu if there is one
@@ -89,6 +91,9 @@ public:
     bool dropDownPressed = false; // held with the mouse
     bool menuOpen = false;
     bool keyboardFocus = false; // the focus came by the keyboard, not by a click
+    // The pressed and checked states assistive technology was last told of.
+    bool toldDown = false;
+    bool toldChecked = false;
     QPointer<QMenu> menu;
     // While a record is applied, changes wait for one update at its end.
     bool applyingRecord = false;
