@@ -9,8 +9,10 @@
 #include <corvanta/corvantav1.h>
 
 #include <QPointer>
+#include <QSharedDataPointer>
 
 #include <memory>
+#include <type_traits>
 
 class QMenu;
 
@@ -68,25 +70,52 @@ public:
     // Whether the pixmap is the picture already set, so that setting it again is no change.
     bool isPicture(const PictureAsset &asset, const QPixmap &pixmap) const;
 
-    template <typename T> bool assign(T &field, const T &value, Change change)
+    // The settings, shared with every button of equal settings until one of them changes.
+    const ButtonOptions &options() const { return shared->options; }
+    ButtonOptions &writableOptions() { return shared->options; } // a copy of its own first
+    // Shares the settings of the button made before, when they are equal: the buttons a
+    // program makes from one record hold one copy.
+    void shareOptions();
+
+    template <typename T>
+    bool assign(T ButtonOptions::*field, const std::type_identity_t<T> &value, Change change)
     {
-        if (field == value)
+        if (options().*field == value)
             return false;
-        field = value;
+        writableOptions().*field = value;
         changed(change);
         return true;
     }
-    bool assignPicture(PictureAsset &field, const PictureAsset &value, Change change)
+    template <typename G, typename T>
+    bool assign(G ButtonOptions::*group, T G::*field, const std::type_identity_t<T> &value,
+                Change change)
     {
-        if (field.isSameAs(value))
+        if (options().*group.*field == value)
             return false;
-        field = value;
+        writableOptions().*group.*field = value;
+        changed(change);
+        return true;
+    }
+    bool assignPicture(PictureAsset ButtonOptions::*field, const PictureAsset &value, Change change)
+    {
+        if ((options().*field).isSameAs(value))
+            return false;
+        writableOptions().*field = value;
+        changed(change);
+        return true;
+    }
+    bool assignPicture(StatePictures ButtonOptions::*group, PictureAsset StatePictures::*field,
+                       const PictureAsset &value, Change change)
+    {
+        if ((options().*group.*field).isSameAs(value))
+            return false;
+        writableOptions().*group.*field = value;
         changed(change);
         return true;
     }
 
     Corvantav1 *q;
-    ButtonOptions options;
+    QSharedDataPointer<SharedButtonOptions> shared;
     Part hovered = Part::None;
     bool dropDownPressed = false; // held with the mouse
     bool menuOpen = false;
@@ -109,7 +138,7 @@ public:
 // The settings of a button, for the painters, the preview and the tooltip.
 inline const ButtonOptions &buttonOptions(const Corvantav1 &button)
 {
-    return Corvantav1Private::get(&button)->options;
+    return Corvantav1Private::get(&button)->options();
 }
 
 } // namespace corvanta

@@ -3,6 +3,7 @@
 
 #include "corvantav1_p.h"
 
+#include <QPixmap>
 #include <QTest>
 
 #include <memory>
@@ -13,6 +14,13 @@ namespace {
 std::unique_ptr<Corvantav1> parse(const ButtonSettings &settings, QString *error)
 {
     return std::unique_ptr<Corvantav1>(Corvantav1::create(settings, nullptr, error));
+}
+// QVariant compares no pixmaps: their images are.
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.typeId() == QMetaType::QPixmap && b.typeId() == QMetaType::QPixmap)
+        return a.value<QPixmap>().toImage() == b.value<QPixmap>().toImage();
+    return a == b;
 }
 template <typename T>
 concept CanSet = requires(ButtonSettings s, T value)
@@ -34,6 +42,8 @@ private Q_SLOTS:
     void acceptsRecordsWithoutTheirPicture();
     void readsStoredMeanings();
     void typedValuesKeepTheirMeaning();
+    void buttonsOfOneRecordKeepTheirOwnSettings_data();
+    void buttonsOfOneRecordKeepTheirOwnSettings();
 };
 
 void ButtonOptionsTest::rejectsBadSetting_data()
@@ -146,6 +156,49 @@ void ButtonOptionsTest::typedValuesKeepTheirMeaning()
     QVERIFY(!edited.contains(u"backcolor"));
     QVERIFY(!parse({{"caption", QStringLiteral("Bad")}, {"backcolor", QColor()}}, &error));
     QVERIFY2(error.contains(QLatin1String("backcolor")), qPrintable(error));
+}
+
+void ButtonOptionsTest::buttonsOfOneRecordKeepTheirOwnSettings_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QPixmap picture(8, 8);
+    picture.fill(Qt::blue);
+    QTest::newRow("appearance") << QByteArray("appearance")
+                                << QVariant::fromValue(Corvantav1::Appearance::Shaped);
+    QTest::newRow("border width") << QByteArray("borderWidth") << QVariant(5);
+    QTest::newRow("colour of a state") << QByteArray("backColorOver") << QVariant(QColor(Qt::red));
+    QTest::newRow("picture") << QByteArray("pictureDown") << QVariant(picture);
+    QTest::newRow("tooltip title") << QByteArray("toolTipTitle") << QVariant(QStringLiteral("T"));
+}
+
+void ButtonOptionsTest::buttonsOfOneRecordKeepTheirOwnSettings()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    const ButtonSettings settings{
+        {"caption", QStringLiteral("One of many")},
+        {"appearance", qint32(1)},
+        {"borderwidth", qint16(2)},
+        {"backcolorover", Qt::green},
+        {"tooltiptitle", QStringLiteral("Title")},
+    };
+    QString error;
+    const auto first = parse(settings, &error);
+    const auto second = parse(settings, &error);
+    QVERIFY2(first && second, qPrintable(error));
+    const QVariant recorded = first->property(property);
+    QVERIFY(!sameValue(recorded, value));
+
+    // A change to either is that button's alone, and the next button made from the record
+    // still has the record's settings.
+    QVERIFY(first->setProperty(property, value));
+    QVERIFY(sameValue(second->property(property), recorded));
+    QVERIFY(second->setProperty(property, value));
+    QVERIFY(first->setProperty(property, recorded));
+    QVERIFY(sameValue(first->property(property), recorded));
+    QVERIFY(sameValue(parse(settings, &error)->property(property), recorded));
+    QVERIFY(sameValue(second->property(property), value));
 }
 
 QTEST_MAIN(ButtonOptionsTest)
