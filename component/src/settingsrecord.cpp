@@ -6,6 +6,7 @@
 #include "paint/stylepainter.h"
 #include "propertyvalues.h"
 
+#include <QHash>
 #include <QMetaEnum>
 
 #include <functional>
@@ -39,9 +40,11 @@ int intOf(const SettingValue &v)
 // A stored number is valid when the enum has a key for it; -1 is the default that has none.
 template <typename Enum> SettingRule enumRule(const char *name, void (B::*set)(Enum))
 {
+    // Found by its name in the meta-object: once, not at every button.
+    const QMetaEnum meta = QMetaEnum::fromType<Enum>();
     return {name, SettingKind::Int32, [=](B &b, const SettingValue &v) {
                 const int i = intOf(v);
-                if (i < 0 || !QMetaEnum::fromType<Enum>().valueToKey(i))
+                if (i < 0 || !meta.valueToKey(i))
                     return false;
                 (b.*set)(Enum(i));
                 return true;
@@ -171,20 +174,16 @@ const std::vector<SettingRule> &rules()
     return table;
 }
 
-const SettingRule *ruleFor(QStringView name)
+const SettingRule *ruleFor(const QString &name)
 {
-    // Records are read at every start: the names' lengths are worked out once.
-    static const std::vector<QLatin1StringView> names = [] {
-        std::vector<QLatin1StringView> all;
+    // Records are read at every start and for every button: one hash lookup a setting.
+    static const QHash<QString, const SettingRule *> byName = [] {
+        QHash<QString, const SettingRule *> all;
         for (const auto &rule : rules())
-            all.emplace_back(rule.name);
+            all.insert(QLatin1StringView(rule.name), &rule);
         return all;
     }();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (name == names[i])
-            return &rules()[i];
-    }
-    return nullptr;
+    return byName.value(name);
 }
 
 QString describe(const SettingValue &value)
