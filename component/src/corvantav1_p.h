@@ -29,7 +29,7 @@ public:
     static Corvantav1Private *get(Corvantav1 *button) { return button->d.get(); }
     static const Corvantav1Private *get(const Corvantav1 *button) { return button->d.get(); }
 
-    enum class Part
+    enum class Part : quint8
     {
         None,
         Main,
@@ -114,6 +114,7 @@ public:
         return true;
     }
 
+    // Every button has one of these: the flags together, so that no padding comes between.
     Corvantav1 *q;
     QSharedDataPointer<SharedButtonOptions> shared;
     Part hovered = Part::None;
@@ -123,12 +124,12 @@ public:
     // The pressed and checked states assistive technology was last told of.
     bool toldDown = false;
     bool toldChecked = false;
-    QPointer<QMenu> menu;
     // While a record is applied, changes wait for one update at its end.
     bool applyingRecord = false;
     bool pendingLayout = false;
-    QString maskedCaption;  // the caption the shape was last worked out for
     bool maskStale = false; // a change while hidden: the shape is worked out on show
+    QPointer<QMenu> menu;
+    QString maskedCaption;                      // the caption the shape was last worked out for
     std::unique_ptr<TooltipController> tooltip; // null until first shown
     // The shaped style's exact shape, for hit testing (the mask is coarser); empty: the whole
     // rectangle.
