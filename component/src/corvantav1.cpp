@@ -356,7 +356,6 @@ Corvantav1 *Corvantav1::create(const ButtonSettings &settings, QWidget *parent, 
     if (!applySettings(*button, settings, error))
         return nullptr;
     button->d->applyingRecord = false;
-    button->d->shareOptions();
     if (button->d->pendingLayout)
         button->d->changed(Corvantav1Private::Change::Layout);
     return button.release();
@@ -398,7 +397,8 @@ void Corvantav1::setAppearanceMode(Mode mode)
 {
     if (mode == appearanceMode())
         return;
-    d->writableOptions().dropDown = mode == Mode::DropDown;
+    if (d->options().dropDown != (mode == Mode::DropDown))
+        d->writableOptions().dropDown = mode == Mode::DropDown;
     setCheckable(mode == Mode::Toggle);
     d->changed(Corvantav1Private::Change::Layout);
     d->toldChecked = isChecked();

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void typedValuesKeepTheirMeaning();
     void buttonsOfOneRecordKeepTheirOwnSettings_data();
     void buttonsOfOneRecordKeepTheirOwnSettings();
+    void recordsMadeOneAfterAnother_data();
+    void recordsMadeOneAfterAnother();
 };
 
 void ButtonOptionsTest::rejectsBadSetting_data()
@@ -199,6 +201,68 @@ void ButtonOptionsTest::buttonsOfOneRecordKeepTheirOwnSettings()
     QVERIFY(sameValue(first->property(property), recorded));
     QVERIFY(sameValue(parse(settings, &error)->property(property), recorded));
     QVERIFY(sameValue(second->property(property), value));
+}
+
+void ButtonOptionsTest::recordsMadeOneAfterAnother_data()
+{
+    // The second record is the first with one entry's value changed.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<SettingValue>("value");
+    QTest::addColumn<QByteArray>("property"); // that reads the value back
+    QTest::addColumn<QVariant>("expected");   // invalid: the record is refused
+    QTest::newRow("caption") << "caption" << SettingValue(QStringLiteral("Second"))
+                             << QByteArray("caption") << QVariant(QStringLiteral("Second"));
+    QTest::newRow("font") << "font"
+                          << SettingValue(FontSpec{QStringLiteral("DejaVu Sans"), 12, 700})
+                          << QByteArray("font")
+                          << QVariant(toQFont(FontSpec{QStringLiteral("DejaVu Sans"), 12, 700}));
+    QTest::newRow("invalid font") << "font" << SettingValue(FontSpec{QStringLiteral("Arial"), 0})
+                                  << QByteArray("font") << QVariant();
+    QTest::newRow("push instead of toggle") << "appearancemode" << SettingValue(qint32(0))
+                                            << QByteArray("checkable") << QVariant(false);
+    QTest::newRow("drop-down instead of toggle")
+        << "appearancemode" << SettingValue(qint32(2)) << QByteArray("appearanceMode")
+        << QVariant::fromValue(Corvantav1::Mode::DropDown);
+    QTest::newRow("a colour") << "backcolor" << SettingValue(qint32(0x0000FF))
+                              << QByteArray("backColor") << QVariant(QColor(Qt::red));
+    QTest::newRow("invalid colour")
+        << "backcolor" << SettingValue(qint32(0x01000000)) << QByteArray("backColor") << QVariant();
+}
+
+void ButtonOptionsTest::recordsMadeOneAfterAnother()
+{
+    QFETCH(QString, entry);
+    QFETCH(SettingValue, value);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+    const ButtonSettings first{
+        {"caption", QStringLiteral("First")}, {"font", FontSpec{QStringLiteral("DejaVu Serif"), 9}},
+        {"appearancemode", qint32(1)},        {"backcolor", qint32(0x00FF00)},
+        {"borderwidth", qint16(3)},
+    };
+    ButtonSettings second = first;
+    second.set(entry, value);
+
+    QString error;
+    const auto a = parse(first, &error);
+    QVERIFY2(a, qPrintable(error));
+    const auto b = parse(second, &error);
+    if (!expected.isValid()) {
+        QVERIFY(!b);
+        QVERIFY2(error.contains(entry), qPrintable(error));
+        return;
+    }
+    QVERIFY2(b, qPrintable(error));
+    QCOMPARE(b->property(property), expected);
+    // Everything else is the record's, on both buttons.
+    for (const auto *button : {a.get(), b.get()}) {
+        QCOMPARE(button->borderWidth(), 3);
+        QCOMPARE(button->isCheckable(), button == a.get() || entry != u"appearancemode");
+        if (entry != u"backcolor")
+            QCOMPARE(button->backColor(), QColor(Qt::green));
+    }
+    QCOMPARE(a->text(), QStringLiteral("First"));
+    QCOMPARE(a->font(), toQFont(FontSpec{QStringLiteral("DejaVu Serif"), 9}));
 }
 
 QTEST_MAIN(ButtonOptionsTest)
