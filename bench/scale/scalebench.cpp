@@ -18,6 +18,9 @@
 // ratios with its interquartile range.
 //
 //   corvanta-scale-bench [--rounds R] [--sizes 10,100,...] [--out FILE]
+//   corvanta-scale-bench --hold ours|stock N
+// --hold makes N buttons of one side in a hidden window and ends without freeing anything,
+// so that a heap profiler (heaptrack, massif) lists what the buttons hold, per allocation site.
 #include "../common/report.h"
 
 #include <controldef.h>
@@ -185,6 +188,8 @@ int main(int argc, char *argv[])
     int rounds = 7;
     std::vector<int> sizes = {10, 100, 1000, 5000};
     std::string out;
+    std::string holdSide;
+    int holdCount = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--rounds" && i + 1 < argc) {
@@ -195,6 +200,9 @@ int main(int argc, char *argv[])
                 sizes.push_back(s.toInt());
         } else if (a == "--out" && i + 1 < argc) {
             out = argv[++i];
+        } else if (a == "--hold" && i + 2 < argc) {
+            holdSide = argv[++i];
+            holdCount = std::atoi(argv[++i]);
         }
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -203,6 +211,13 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app::installLayoutFonts();
     baseSettings();
+
+    if (!holdSide.empty()) {
+        auto *window = new QWidget;
+        for (int i = 0; i < holdCount; ++i)
+            makeButton(holdSide == "ours", caption(0, i), window)->setGeometry(cell(i));
+        std::_Exit(0);
+    }
 
     struct Series
     {

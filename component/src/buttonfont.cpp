@@ -7,6 +7,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 namespace corvanta {
 namespace {
 
@@ -30,6 +33,12 @@ QFontDatabase::WritingSystem writingSystemOf(int charset)
 
 QFont toQFont(const FontSpec &fontSpec)
 {
+    // A window's buttons mostly share one font: they share one QFont too, made once. Only a
+    // Latin font is kept, as the fallbacks of another script depend on the fonts installed.
+    thread_local std::optional<std::pair<FontSpec, QFont>> last;
+    if (last && last->first == fontSpec)
+        return last->second;
+
     QFont font(fontSpec.name);
     // Points at 96 dpi, as the layout was measured: 8.25 pt is an 11 px em.
     font.setPixelSize(qMax(1, qRound(fontSpec.size * 96.0 / 72.0)));
@@ -58,6 +67,8 @@ QFont toQFont(const FontSpec &fontSpec)
             font.setFamilies(fallbacks);
         }
     }
+    if (system == QFontDatabase::Latin)
+        last.emplace(fontSpec, font);
     return font;
 }
 

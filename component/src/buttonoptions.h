@@ -7,6 +7,7 @@
 #include <corvanta/corvantav1.h>
 #include <corvanta/olecolor.h>
 
+#include <QSharedData>
 #include <QSize>
 #include <QString>
 
@@ -48,7 +49,14 @@ struct StateSet
 struct StateColors
 {
     std::optional<OleColor> normal, over, down, focus, disabled;
+    friend bool operator==(const StateColors &, const StateColors &) = default;
 };
+
+// Settings hold pictures as the setters compare them: the same picture is the same body.
+inline bool operator==(const PictureAsset &a, const PictureAsset &b)
+{
+    return a.isSameAs(b);
+}
 
 // One picture per state, and the effect that derives a missing one from the normal picture.
 struct StatePictures
@@ -58,6 +66,7 @@ struct StatePictures
     PictureEffect downEffect = PictureEffect::None;
     PictureEffect focusEffect = PictureEffect::None;
     PictureEffect disabledEffect = PictureEffect::Grey;
+    friend bool operator==(const StatePictures &, const StatePictures &) = default;
 };
 
 // The button's settings, typed, each at its default until set. Caption and font are the
@@ -102,6 +111,14 @@ struct ButtonOptions
     TooltipIcon tooltipIcon = TooltipIcon::None;
     std::optional<OleColor> tooltipBackColor;
     std::optional<OleColor> tooltipForeColor;
+
+    friend bool operator==(const ButtonOptions &, const ButtonOptions &) = default;
+};
+
+// The settings as buttons share them (QSharedDataPointer): copied on the first change.
+struct SharedButtonOptions : QSharedData
+{
+    ButtonOptions options;
 };
 
 } // namespace corvanta

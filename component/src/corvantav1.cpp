@@ -106,7 +106,29 @@ bool isArrowKey(int key)
 
 using Change = Corvantav1Private::Change;
 
-Corvantav1Private::Corvantav1Private(Corvantav1 *q) : q(q) {}
+namespace {
+// Every button starts with these settings, shared until it changes one.
+const QSharedDataPointer<SharedButtonOptions> &defaultOptions()
+{
+    static const QSharedDataPointer<SharedButtonOptions> options(new SharedButtonOptions);
+    return options;
+}
+} // namespace
+
+Corvantav1Private::Corvantav1Private(Corvantav1 *q) : q(q), shared(defaultOptions()) {}
+
+void Corvantav1Private::shareOptions()
+{
+    // One entry is enough: programs make their buttons of one kind one after another.
+    static QSharedDataPointer<SharedButtonOptions> last;
+    // constData(): any other access to a shared pointer of its own would copy the settings.
+    if (shared.constData() == last.constData())
+        return;
+    if (last.constData() && last.constData()->options == options())
+        shared = last;
+    else
+        last = shared;
+}
 
 TooltipController &Corvantav1Private::tooltipController()
 {
@@ -167,7 +189,7 @@ PaintContext Corvantav1Private::paintContext(const StateInputs &main, const Stat
                                              bool showMnemonic) const
 {
     PaintContext c;
-    c.options = &options;
+    c.options = &options();
     c.rect = q->rect();
     c.dropDownRect = q->dropDownRect();
     c.mainRect = c.dropDownRect.isEmpty()
@@ -188,7 +210,7 @@ PaintContext Corvantav1Private::paintContext(const StateInputs &main, const Stat
 
 PaintContext Corvantav1Private::withFocusCue(PaintContext c) const
 {
-    if (!keyboardFocus || !c.hasFocus || options.showFocus)
+    if (!keyboardFocus || !c.hasFocus || options().showFocus)
         return c;
     PaintContext unfocused = c;
     unfocused.hasFocus = false;
@@ -198,6 +220,16 @@ PaintContext Corvantav1Private::withFocusCue(PaintContext c) const
     unfocused.dropDownState = resolveState(dropDown);
     c.focusCue = focusGoesUnseen(c, unfocused);
     return c;
+}
+
+void Corvantav1Private::tellCheckedChange()
+{
+    if (q->isChecked() == toldChecked)
+        return;
+    toldChecked = q->isChecked();
+    // A toggle button read as a page tab is selected as it is checked.
+    if (q->appearanceMode() == Corvantav1::Mode::Toggle)
+        tellSelectedChange(q);
 }
 
 bool Corvantav1Private::isExclusive() const
@@ -234,7 +266,7 @@ void Corvantav1Private::updateMask()
 {
     maskStale = false;
     maskedCaption = q->text();
-    if (options.style != Style::Shaped) {
+    if (options().style != Style::Shaped) {
         // Only a mask of the shape's is cleared: a window may mask a button it partly covers.
         if (!shape.isEmpty())
             q->clearMask();
@@ -311,7 +343,7 @@ Corvantav1::Corvantav1(QWidget *parent, bool withDefaultFont)
     if (withDefaultFont)
         setFont(defaultFont());
     watchAltKey();
-    makeAccessible(this);
+    installAccessibleFactory();
 }
 
 Corvantav1 *Corvantav1::create(const ButtonSettings &settings, QWidget *parent, QString *error)
@@ -356,7 +388,7 @@ void Corvantav1::resetFont()
 
 Corvantav1::Mode Corvantav1::appearanceMode() const
 {
-    if (d->options.dropDown)
+    if (d->options().dropDown)
         return Mode::DropDown;
     return isCheckable() ? Mode::Toggle : Mode::Push;
 }
@@ -365,14 +397,15 @@ void Corvantav1::setAppearanceMode(Mode mode)
 {
     if (mode == appearanceMode())
         return;
-    d->options.dropDown = mode == Mode::DropDown;
+    if (d->options().dropDown != (mode == Mode::DropDown))
+        d->writableOptions().dropDown = mode == Mode::DropDown;
     setCheckable(mode == Mode::Toggle);
     d->changed(Corvantav1Private::Change::Layout);
+    d->toldChecked = isChecked();
     if (!d->applyingRecord) {
         QAccessible::State changed;
         changed.checkable = changed.hasPopup = true;
-        QAccessibleStateChangeEvent e(this, changed);
-        QAccessible::updateAccessibility(&e);
+        tellStateChange(this, changed);
     }
     Q_EMIT appearanceModeChanged(mode);
 }
@@ -384,14 +417,14 @@ void Corvantav1::resetAppearanceMode()
 
 int Corvantav1::extentX() const
 {
-    return d->options.extent.width();
+    return d->options().extent.width();
 }
 
 void Corvantav1::setExtentX(int value)
 {
-    QSize extent = d->options.extent;
+    QSize extent = d->options().extent;
     extent.setWidth(qBound(1, value, 1'000'000));
-    if (d->assign(d->options.extent, extent, Change::Look))
+    if (d->assign(&ButtonOptions::extent, extent, Change::Look))
         Q_EMIT extentXChanged(extentX());
 }
 
@@ -402,14 +435,14 @@ void Corvantav1::resetExtentX()
 
 int Corvantav1::extentY() const
 {
-    return d->options.extent.height();
+    return d->options().extent.height();
 }
 
 void Corvantav1::setExtentY(int value)
 {
-    QSize extent = d->options.extent;
+    QSize extent = d->options().extent;
     extent.setHeight(qBound(1, value, 1'000'000));
-    if (d->assign(d->options.extent, extent, Change::Look))
+    if (d->assign(&ButtonOptions::extent, extent, Change::Look))
         Q_EMIT extentYChanged(extentY());
 }
 
@@ -420,13 +453,13 @@ void Corvantav1::resetExtentY()
 
 QColor Corvantav1::transparentColor() const
 {
-    return toQColor(d->options.transparentColor);
+    return toQColor(d->options().transparentColor);
 }
 
 void Corvantav1::setTransparentColor(const QColor &value)
 {
-    if (d->assign(d->options.transparentColor, toOleColor(value, ButtonOptions().transparentColor),
-                  Change::Look))
+    if (d->assign(&ButtonOptions::transparentColor,
+                  toOleColor(value, ButtonOptions().transparentColor), Change::Look))
         Q_EMIT transparentColorChanged(transparentColor());
 }
 
@@ -437,12 +470,12 @@ void Corvantav1::resetTransparentColor()
 
 Corvantav1::Appearance Corvantav1::appearance() const
 {
-    return d->options.style;
+    return d->options().style;
 }
 
 void Corvantav1::setAppearance(Appearance value)
 {
-    if (d->assign(d->options.style, value, Change::Layout))
+    if (d->assign(&ButtonOptions::style, value, Change::Layout))
         Q_EMIT appearanceChanged(appearance());
 }
 
@@ -453,12 +486,12 @@ void Corvantav1::resetAppearance()
 
 Corvantav1::Theme Corvantav1::appearanceThemes() const
 {
-    return d->options.theme;
+    return d->options().theme;
 }
 
 void Corvantav1::setAppearanceThemes(Theme value)
 {
-    if (d->assign(d->options.theme, value, Change::Look))
+    if (d->assign(&ButtonOptions::theme, value, Change::Look))
         Q_EMIT appearanceThemesChanged(appearanceThemes());
 }
 
@@ -469,12 +502,13 @@ void Corvantav1::resetAppearanceThemes()
 
 QColor Corvantav1::backColor() const
 {
-    return toQColor(d->options.backColors.normal);
+    return toQColor(d->options().backColors.normal);
 }
 
 void Corvantav1::setBackColor(const QColor &value)
 {
-    if (d->assign(d->options.backColors.normal, toOptionalOleColor(value), Change::Look))
+    if (d->assign(&ButtonOptions::backColors, &StateColors::normal, toOptionalOleColor(value),
+                  Change::Look))
         Q_EMIT backColorChanged(backColor());
 }
 
@@ -485,12 +519,13 @@ void Corvantav1::resetBackColor()
 
 QColor Corvantav1::backColorOver() const
 {
-    return toQColor(d->options.backColors.over);
+    return toQColor(d->options().backColors.over);
 }
 
 void Corvantav1::setBackColorOver(const QColor &value)
 {
-    if (d->assign(d->options.backColors.over, toOptionalOleColor(value), Change::Look))
+    if (d->assign(&ButtonOptions::backColors, &StateColors::over, toOptionalOleColor(value),
+                  Change::Look))
         Q_EMIT backColorOverChanged(backColorOver());
 }
 
@@ -501,12 +536,13 @@ void Corvantav1::resetBackColorOver()
 
 QColor Corvantav1::backColorDown() const
 {
-    return toQColor(d->options.backColors.down);
+    return toQColor(d->options().backColors.down);
 }
 
 void Corvantav1::setBackColorDown(const QColor &value)
 {
-    if (d->assign(d->options.backColors.down, toOptionalOleColor(value), Change::Look))
+    if (d->assign(&ButtonOptions::backColors, &StateColors::down, toOptionalOleColor(value),
+                  Change::Look))
         Q_EMIT backColorDownChanged(backColorDown());
 }
 
@@ -517,12 +553,13 @@ void Corvantav1::resetBackColorDown()
 
 QColor Corvantav1::backColorFocus() const
 {
-    return toQColor(d->options.backColors.focus);
+    return toQColor(d->options().backColors.focus);
 }
 
 void Corvantav1::setBackColorFocus(const QColor &value)
 {
-    if (d->assign(d->options.backColors.focus, toOptionalOleColor(value), Change::Look))
+    if (d->assign(&ButtonOptions::backColors, &StateColors::focus, toOptionalOleColor(value),
+                  Change::Look))
         Q_EMIT backColorFocusChanged(backColorFocus());
 }
 
@@ -533,12 +570,13 @@ void Corvantav1::resetBackColorFocus()
 
 QColor Corvantav1::backColorDisabled() const
 {
-    return toQColor(d->options.backColors.disabled);
+    return toQColor(d->options().backColors.disabled);
 }
 
 void Corvantav1::setBackColorDisabled(const QColor &value)
 {
-    if (d->assign(d->options.backColors.disabled, toOptionalOleColor(value), Change::Look))
+    if (d->assign(&ButtonOptions::backColors, &StateColors::disabled, toOptionalOleColor(value),
+                  Change::Look))
         Q_EMIT backColorDisabledChanged(backColorDisabled());
 }
 
@@ -549,12 +587,13 @@ void Corvantav1::resetBackColorDisabled()
 
 QColor Corvantav1::foreColor() const
 {
-    return toQColor(d->options.foreColors.normal);
+    return toQColor(d->options().foreColors.normal);
 }
 
 void Corvantav1::setForeColor(const QColor &value)
 {
-    if (d->assign(d->options.foreColors.normal, toOptionalOleColor(value), Change::Look))
+    if (d->assign(&ButtonOptions::foreColors, &StateColors::normal, toOptionalOleColor(value),
+                  Change::Look))
         Q_EMIT foreColorChanged(foreColor());
 }
 
@@ -565,12 +604,13 @@ void Corvantav1::resetForeColor()
 
 QColor Corvantav1::foreColorOver() const
 {
-    return toQColor(d->options.foreColors.over);
+    return toQColor(d->options().foreColors.over);
 }
 
 void Corvantav1::setForeColorOver(const QColor &value)
 {
-    if (d->assign(d->options.foreColors.over, toOptionalOleColor(value), Change::Look))
+    if (d->assign(&ButtonOptions::foreColors, &StateColors::over, toOptionalOleColor(value),
+                  Change::Look))
         Q_EMIT foreColorOverChanged(foreColorOver());
 }
 
@@ -581,12 +621,13 @@ void Corvantav1::resetForeColorOver()
 
 QColor Corvantav1::foreColorDown() const
 {
-    return toQColor(d->options.foreColors.down);
+    return toQColor(d->options().foreColors.down);
 }
 
 void Corvantav1::setForeColorDown(const QColor &value)
 {
-    if (d->assign(d->options.foreColors.down, toOptionalOleColor(value), Change::Look))
+    if (d->assign(&ButtonOptions::foreColors, &StateColors::down, toOptionalOleColor(value),
+                  Change::Look))
         Q_EMIT foreColorDownChanged(foreColorDown());
 }
 
@@ -597,12 +638,13 @@ void Corvantav1::resetForeColorDown()
 
 QColor Corvantav1::foreColorFocus() const
 {
-    return toQColor(d->options.foreColors.focus);
+    return toQColor(d->options().foreColors.focus);
 }
 
 void Corvantav1::setForeColorFocus(const QColor &value)
 {
-    if (d->assign(d->options.foreColors.focus, toOptionalOleColor(value), Change::Look))
+    if (d->assign(&ButtonOptions::foreColors, &StateColors::focus, toOptionalOleColor(value),
+                  Change::Look))
         Q_EMIT foreColorFocusChanged(foreColorFocus());
 }
 
@@ -613,12 +655,13 @@ void Corvantav1::resetForeColorFocus()
 
 QColor Corvantav1::foreColorDisabled() const
 {
-    return toQColor(d->options.foreColors.disabled);
+    return toQColor(d->options().foreColors.disabled);
 }
 
 void Corvantav1::setForeColorDisabled(const QColor &value)
 {
-    if (d->assign(d->options.foreColors.disabled, toOptionalOleColor(value), Change::Look))
+    if (d->assign(&ButtonOptions::foreColors, &StateColors::disabled, toOptionalOleColor(value),
+                  Change::Look))
         Q_EMIT foreColorDisabledChanged(foreColorDisabled());
 }
 
@@ -629,12 +672,12 @@ void Corvantav1::resetForeColorDisabled()
 
 QColor Corvantav1::borderColor() const
 {
-    return toQColor(d->options.borderColor);
+    return toQColor(d->options().borderColor);
 }
 
 void Corvantav1::setBorderColor(const QColor &value)
 {
-    if (d->assign(d->options.borderColor, toOptionalOleColor(value), Change::Look))
+    if (d->assign(&ButtonOptions::borderColor, toOptionalOleColor(value), Change::Look))
         Q_EMIT borderColorChanged(borderColor());
 }
 
@@ -645,12 +688,12 @@ void Corvantav1::resetBorderColor()
 
 int Corvantav1::borderWidth() const
 {
-    return d->options.borderWidth;
+    return d->options().borderWidth;
 }
 
 void Corvantav1::setBorderWidth(int value)
 {
-    if (d->assign(d->options.borderWidth, qBound(0, value, 8), Change::Layout))
+    if (d->assign(&ButtonOptions::borderWidth, qBound(0, value, 8), Change::Layout))
         Q_EMIT borderWidthChanged(borderWidth());
 }
 
@@ -661,12 +704,12 @@ void Corvantav1::resetBorderWidth()
 
 Corvantav1::States Corvantav1::borderDrawEvent() const
 {
-    return toStates(d->options.borderStates);
+    return toStates(d->options().borderStates);
 }
 
 void Corvantav1::setBorderDrawEvent(States value)
 {
-    if (d->assign(d->options.borderStates, toStateSet(value), Change::Look))
+    if (d->assign(&ButtonOptions::borderStates, toStateSet(value), Change::Look))
         Q_EMIT borderDrawEventChanged(borderDrawEvent());
 }
 
@@ -677,12 +720,12 @@ void Corvantav1::resetBorderDrawEvent()
 
 QColor Corvantav1::maskColor() const
 {
-    return toQColor(d->options.maskColor);
+    return toQColor(d->options().maskColor);
 }
 
 void Corvantav1::setMaskColor(const QColor &value)
 {
-    if (d->assign(d->options.maskColor, toOleColor(value, ButtonOptions().maskColor),
+    if (d->assign(&ButtonOptions::maskColor, toOleColor(value, ButtonOptions().maskColor),
                   Change::Layout))
         Q_EMIT maskColorChanged(maskColor());
 }
@@ -694,12 +737,12 @@ void Corvantav1::resetMaskColor()
 
 Corvantav1::Placement Corvantav1::captionPosition() const
 {
-    return d->options.captionPosition;
+    return d->options().captionPosition;
 }
 
 void Corvantav1::setCaptionPosition(Placement value)
 {
-    if (d->assign(d->options.captionPosition, value, Change::Layout))
+    if (d->assign(&ButtonOptions::captionPosition, value, Change::Layout))
         Q_EMIT captionPositionChanged(captionPosition());
 }
 
@@ -710,12 +753,12 @@ void Corvantav1::resetCaptionPosition()
 
 Corvantav1::Placement Corvantav1::captionAlignment() const
 {
-    return d->options.captionAlignment;
+    return d->options().captionAlignment;
 }
 
 void Corvantav1::setCaptionAlignment(Placement value)
 {
-    if (d->assign(d->options.captionAlignment, value, Change::Layout))
+    if (d->assign(&ButtonOptions::captionAlignment, value, Change::Layout))
         Q_EMIT captionAlignmentChanged(captionAlignment());
 }
 
@@ -726,12 +769,12 @@ void Corvantav1::resetCaptionAlignment()
 
 Corvantav1::CaptionEffect Corvantav1::captionEffect() const
 {
-    return d->options.captionEffect;
+    return d->options().captionEffect;
 }
 
 void Corvantav1::setCaptionEffect(CaptionEffect value)
 {
-    if (d->assign(d->options.captionEffect, value, Change::Layout))
+    if (d->assign(&ButtonOptions::captionEffect, value, Change::Layout))
         Q_EMIT captionEffectChanged(captionEffect());
 }
 
@@ -742,12 +785,12 @@ void Corvantav1::resetCaptionEffect()
 
 Corvantav1::States Corvantav1::captionEffectEvent() const
 {
-    return toStates(d->options.captionEffectStates);
+    return toStates(d->options().captionEffectStates);
 }
 
 void Corvantav1::setCaptionEffectEvent(States value)
 {
-    if (d->assign(d->options.captionEffectStates, toStateSet(value), Change::Look))
+    if (d->assign(&ButtonOptions::captionEffectStates, toStateSet(value), Change::Look))
         Q_EMIT captionEffectEventChanged(captionEffectEvent());
 }
 
@@ -758,18 +801,18 @@ void Corvantav1::resetCaptionEffectEvent()
 
 QPixmap Corvantav1::picture() const
 {
-    return d->pixmapOf(d->options.pictures.normal);
+    return d->pixmapOf(d->options().pictures.normal);
 }
 
 void Corvantav1::setPicture(const QPixmap &picture)
 {
-    if (!d->isPicture(d->options.pictures.normal, picture))
+    if (!d->isPicture(d->options().pictures.normal, picture))
         setPicture(toPictureAsset(picture));
 }
 
 void Corvantav1::setPicture(const PictureAsset &picture)
 {
-    if (d->assignPicture(d->options.pictures.normal, picture, Change::Layout))
+    if (d->assignPicture(&ButtonOptions::pictures, &StatePictures::normal, picture, Change::Layout))
         Q_EMIT pictureChanged();
 }
 
@@ -780,18 +823,18 @@ void Corvantav1::resetPicture()
 
 QPixmap Corvantav1::pictureOver() const
 {
-    return d->pixmapOf(d->options.pictures.over);
+    return d->pixmapOf(d->options().pictures.over);
 }
 
 void Corvantav1::setPictureOver(const QPixmap &picture)
 {
-    if (!d->isPicture(d->options.pictures.over, picture))
+    if (!d->isPicture(d->options().pictures.over, picture))
         setPictureOver(toPictureAsset(picture));
 }
 
 void Corvantav1::setPictureOver(const PictureAsset &picture)
 {
-    if (d->assignPicture(d->options.pictures.over, picture, Change::Layout))
+    if (d->assignPicture(&ButtonOptions::pictures, &StatePictures::over, picture, Change::Layout))
         Q_EMIT pictureOverChanged();
 }
 
@@ -802,18 +845,18 @@ void Corvantav1::resetPictureOver()
 
 QPixmap Corvantav1::pictureDown() const
 {
-    return d->pixmapOf(d->options.pictures.down);
+    return d->pixmapOf(d->options().pictures.down);
 }
 
 void Corvantav1::setPictureDown(const QPixmap &picture)
 {
-    if (!d->isPicture(d->options.pictures.down, picture))
+    if (!d->isPicture(d->options().pictures.down, picture))
         setPictureDown(toPictureAsset(picture));
 }
 
 void Corvantav1::setPictureDown(const PictureAsset &picture)
 {
-    if (d->assignPicture(d->options.pictures.down, picture, Change::Layout))
+    if (d->assignPicture(&ButtonOptions::pictures, &StatePictures::down, picture, Change::Layout))
         Q_EMIT pictureDownChanged();
 }
 
@@ -824,18 +867,18 @@ void Corvantav1::resetPictureDown()
 
 QPixmap Corvantav1::pictureFocus() const
 {
-    return d->pixmapOf(d->options.pictures.focus);
+    return d->pixmapOf(d->options().pictures.focus);
 }
 
 void Corvantav1::setPictureFocus(const QPixmap &picture)
 {
-    if (!d->isPicture(d->options.pictures.focus, picture))
+    if (!d->isPicture(d->options().pictures.focus, picture))
         setPictureFocus(toPictureAsset(picture));
 }
 
 void Corvantav1::setPictureFocus(const PictureAsset &picture)
 {
-    if (d->assignPicture(d->options.pictures.focus, picture, Change::Layout))
+    if (d->assignPicture(&ButtonOptions::pictures, &StatePictures::focus, picture, Change::Layout))
         Q_EMIT pictureFocusChanged();
 }
 
@@ -846,18 +889,19 @@ void Corvantav1::resetPictureFocus()
 
 QPixmap Corvantav1::pictureDisabled() const
 {
-    return d->pixmapOf(d->options.pictures.disabled);
+    return d->pixmapOf(d->options().pictures.disabled);
 }
 
 void Corvantav1::setPictureDisabled(const QPixmap &picture)
 {
-    if (!d->isPicture(d->options.pictures.disabled, picture))
+    if (!d->isPicture(d->options().pictures.disabled, picture))
         setPictureDisabled(toPictureAsset(picture));
 }
 
 void Corvantav1::setPictureDisabled(const PictureAsset &picture)
 {
-    if (d->assignPicture(d->options.pictures.disabled, picture, Change::Layout))
+    if (d->assignPicture(&ButtonOptions::pictures, &StatePictures::disabled, picture,
+                         Change::Layout))
         Q_EMIT pictureDisabledChanged();
 }
 
@@ -868,18 +912,18 @@ void Corvantav1::resetPictureDisabled()
 
 QPixmap Corvantav1::dropDownPicture() const
 {
-    return d->pixmapOf(d->options.dropDownPicture);
+    return d->pixmapOf(d->options().dropDownPicture);
 }
 
 void Corvantav1::setDropDownPicture(const QPixmap &picture)
 {
-    if (!d->isPicture(d->options.dropDownPicture, picture))
+    if (!d->isPicture(d->options().dropDownPicture, picture))
         setDropDownPicture(toPictureAsset(picture));
 }
 
 void Corvantav1::setDropDownPicture(const PictureAsset &picture)
 {
-    if (d->assignPicture(d->options.dropDownPicture, picture, Change::Look))
+    if (d->assignPicture(&ButtonOptions::dropDownPicture, picture, Change::Look))
         Q_EMIT dropDownPictureChanged();
 }
 
@@ -890,12 +934,12 @@ void Corvantav1::resetDropDownPicture()
 
 int Corvantav1::dropDownWidth() const
 {
-    return d->options.dropDownWidth;
+    return d->options().dropDownWidth;
 }
 
 void Corvantav1::setDropDownWidth(int value)
 {
-    if (d->assign(d->options.dropDownWidth, qBound(6, value, 64), Change::Layout))
+    if (d->assign(&ButtonOptions::dropDownWidth, qBound(6, value, 64), Change::Layout))
         Q_EMIT dropDownWidthChanged(dropDownWidth());
 }
 
@@ -906,12 +950,12 @@ void Corvantav1::resetDropDownWidth()
 
 Corvantav1::Placement Corvantav1::pictureAlignment() const
 {
-    return d->options.pictureAlignment;
+    return d->options().pictureAlignment;
 }
 
 void Corvantav1::setPictureAlignment(Placement value)
 {
-    if (d->assign(d->options.pictureAlignment, value, Change::Layout))
+    if (d->assign(&ButtonOptions::pictureAlignment, value, Change::Layout))
         Q_EMIT pictureAlignmentChanged(pictureAlignment());
 }
 
@@ -922,12 +966,12 @@ void Corvantav1::resetPictureAlignment()
 
 int Corvantav1::pictureOffsetX() const
 {
-    return d->options.pictureOffsetX;
+    return d->options().pictureOffsetX;
 }
 
 void Corvantav1::setPictureOffsetX(int value)
 {
-    if (d->assign(d->options.pictureOffsetX, qBound(-64, value, 64), Change::Layout))
+    if (d->assign(&ButtonOptions::pictureOffsetX, qBound(-64, value, 64), Change::Layout))
         Q_EMIT pictureOffsetXChanged(pictureOffsetX());
 }
 
@@ -938,12 +982,12 @@ void Corvantav1::resetPictureOffsetX()
 
 int Corvantav1::pictureOffsetY() const
 {
-    return d->options.pictureOffsetY;
+    return d->options().pictureOffsetY;
 }
 
 void Corvantav1::setPictureOffsetY(int value)
 {
-    if (d->assign(d->options.pictureOffsetY, qBound(-64, value, 64), Change::Layout))
+    if (d->assign(&ButtonOptions::pictureOffsetY, qBound(-64, value, 64), Change::Layout))
         Q_EMIT pictureOffsetYChanged(pictureOffsetY());
 }
 
@@ -954,12 +998,12 @@ void Corvantav1::resetPictureOffsetY()
 
 Corvantav1::PictureEffect Corvantav1::pictureOverEffect() const
 {
-    return d->options.pictures.overEffect;
+    return d->options().pictures.overEffect;
 }
 
 void Corvantav1::setPictureOverEffect(PictureEffect value)
 {
-    if (d->assign(d->options.pictures.overEffect, value, Change::Look))
+    if (d->assign(&ButtonOptions::pictures, &StatePictures::overEffect, value, Change::Look))
         Q_EMIT pictureOverEffectChanged(pictureOverEffect());
 }
 
@@ -970,12 +1014,12 @@ void Corvantav1::resetPictureOverEffect()
 
 Corvantav1::PictureEffect Corvantav1::pictureDownEffect() const
 {
-    return d->options.pictures.downEffect;
+    return d->options().pictures.downEffect;
 }
 
 void Corvantav1::setPictureDownEffect(PictureEffect value)
 {
-    if (d->assign(d->options.pictures.downEffect, value, Change::Look))
+    if (d->assign(&ButtonOptions::pictures, &StatePictures::downEffect, value, Change::Look))
         Q_EMIT pictureDownEffectChanged(pictureDownEffect());
 }
 
@@ -986,12 +1030,12 @@ void Corvantav1::resetPictureDownEffect()
 
 Corvantav1::PictureEffect Corvantav1::pictureFocusEffect() const
 {
-    return d->options.pictures.focusEffect;
+    return d->options().pictures.focusEffect;
 }
 
 void Corvantav1::setPictureFocusEffect(PictureEffect value)
 {
-    if (d->assign(d->options.pictures.focusEffect, value, Change::Look))
+    if (d->assign(&ButtonOptions::pictures, &StatePictures::focusEffect, value, Change::Look))
         Q_EMIT pictureFocusEffectChanged(pictureFocusEffect());
 }
 
@@ -1002,12 +1046,12 @@ void Corvantav1::resetPictureFocusEffect()
 
 Corvantav1::PictureEffect Corvantav1::pictureDisabledEffect() const
 {
-    return d->options.pictures.disabledEffect;
+    return d->options().pictures.disabledEffect;
 }
 
 void Corvantav1::setPictureDisabledEffect(PictureEffect value)
 {
-    if (d->assign(d->options.pictures.disabledEffect, value, Change::Look))
+    if (d->assign(&ButtonOptions::pictures, &StatePictures::disabledEffect, value, Change::Look))
         Q_EMIT pictureDisabledEffectChanged(pictureDisabledEffect());
 }
 
@@ -1018,12 +1062,12 @@ void Corvantav1::resetPictureDisabledEffect()
 
 Corvantav1::DepthMode Corvantav1::depthMode() const
 {
-    return d->options.depthMode;
+    return d->options().depthMode;
 }
 
 void Corvantav1::setDepthMode(DepthMode value)
 {
-    if (d->assign(d->options.depthMode, value, Change::Layout))
+    if (d->assign(&ButtonOptions::depthMode, value, Change::Layout))
         Q_EMIT depthModeChanged(depthMode());
 }
 
@@ -1034,12 +1078,12 @@ void Corvantav1::resetDepthMode()
 
 Corvantav1::States Corvantav1::depthEvent() const
 {
-    return toStates(d->options.depthStates);
+    return toStates(d->options().depthStates);
 }
 
 void Corvantav1::setDepthEvent(States value)
 {
-    if (d->assign(d->options.depthStates, toStateSet(value), Change::Look))
+    if (d->assign(&ButtonOptions::depthStates, toStateSet(value), Change::Look))
         Q_EMIT depthEventChanged(depthEvent());
 }
 
@@ -1050,12 +1094,12 @@ void Corvantav1::resetDepthEvent()
 
 bool Corvantav1::showFocus() const
 {
-    return d->options.showFocus;
+    return d->options().showFocus;
 }
 
 void Corvantav1::setShowFocus(bool value)
 {
-    if (d->assign(d->options.showFocus, value, Change::Look))
+    if (d->assign(&ButtonOptions::showFocus, value, Change::Look))
         Q_EMIT showFocusChanged(showFocus());
 }
 
@@ -1066,12 +1110,12 @@ void Corvantav1::resetShowFocus()
 
 Corvantav1::ToolTipStyle Corvantav1::toolTipStyle() const
 {
-    return d->options.tooltipStyle;
+    return d->options().tooltipStyle;
 }
 
 void Corvantav1::setToolTipStyle(ToolTipStyle value)
 {
-    if (d->assign(d->options.tooltipStyle, value, Change::ToolTip))
+    if (d->assign(&ButtonOptions::tooltipStyle, value, Change::ToolTip))
         Q_EMIT toolTipStyleChanged(toolTipStyle());
 }
 
@@ -1082,12 +1126,12 @@ void Corvantav1::resetToolTipStyle()
 
 QString Corvantav1::toolTipTitle() const
 {
-    return d->options.tooltipTitle;
+    return d->options().tooltipTitle;
 }
 
 void Corvantav1::setToolTipTitle(const QString &value)
 {
-    if (d->assign(d->options.tooltipTitle, value, Change::ToolTip))
+    if (d->assign(&ButtonOptions::tooltipTitle, value, Change::ToolTip))
         Q_EMIT toolTipTitleChanged(toolTipTitle());
 }
 
@@ -1098,12 +1142,12 @@ void Corvantav1::resetToolTipTitle()
 
 Corvantav1::ToolTipIcon Corvantav1::toolTipIcon() const
 {
-    return d->options.tooltipIcon;
+    return d->options().tooltipIcon;
 }
 
 void Corvantav1::setToolTipIcon(ToolTipIcon value)
 {
-    if (d->assign(d->options.tooltipIcon, value, Change::ToolTip))
+    if (d->assign(&ButtonOptions::tooltipIcon, value, Change::ToolTip))
         Q_EMIT toolTipIconChanged(toolTipIcon());
 }
 
@@ -1114,12 +1158,12 @@ void Corvantav1::resetToolTipIcon()
 
 QColor Corvantav1::toolTipBackColor() const
 {
-    return toQColor(d->options.tooltipBackColor);
+    return toQColor(d->options().tooltipBackColor);
 }
 
 void Corvantav1::setToolTipBackColor(const QColor &value)
 {
-    if (d->assign(d->options.tooltipBackColor, toOptionalOleColor(value), Change::ToolTip))
+    if (d->assign(&ButtonOptions::tooltipBackColor, toOptionalOleColor(value), Change::ToolTip))
         Q_EMIT toolTipBackColorChanged(toolTipBackColor());
 }
 
@@ -1130,12 +1174,12 @@ void Corvantav1::resetToolTipBackColor()
 
 QColor Corvantav1::toolTipForeColor() const
 {
-    return toQColor(d->options.tooltipForeColor);
+    return toQColor(d->options().tooltipForeColor);
 }
 
 void Corvantav1::setToolTipForeColor(const QColor &value)
 {
-    if (d->assign(d->options.tooltipForeColor, toOptionalOleColor(value), Change::ToolTip))
+    if (d->assign(&ButtonOptions::tooltipForeColor, toOptionalOleColor(value), Change::ToolTip))
         Q_EMIT toolTipForeColorChanged(toolTipForeColor());
 }
 
@@ -1146,7 +1190,7 @@ void Corvantav1::resetToolTipForeColor()
 
 PictureAsset Corvantav1::pictureAsset(PictureSlot slot) const
 {
-    const StatePictures &p = d->options.pictures;
+    const StatePictures &p = d->options().pictures;
     switch (slot) {
     case PictureSlot::Normal:
         return p.normal;
@@ -1159,7 +1203,7 @@ PictureAsset Corvantav1::pictureAsset(PictureSlot slot) const
     case PictureSlot::Disabled:
         return p.disabled;
     case PictureSlot::DropDown:
-        return d->options.dropDownPicture;
+        return d->options().dropDownPicture;
     }
     return {};
 }
@@ -1179,7 +1223,7 @@ void Corvantav1::setMenu(QMenu *menu)
 
 void Corvantav1::showMenu()
 {
-    if (!d->menu || d->options.dropDown == false || d->menuOpen)
+    if (!d->menu || d->options().dropDown == false || d->menuOpen)
         return;
     QPointer<Corvantav1> guard(this);
     QPointer<QMenu> menu = d->menu;
@@ -1215,20 +1259,32 @@ bool Corvantav1::isDropDownDown() const
 
 QRect Corvantav1::dropDownRect() const
 {
-    if (!d->options.dropDown)
+    if (!d->options().dropDown)
         return {};
-    const int w = dropDownWidthFor(d->options, width());
+    const int w = dropDownWidthFor(d->options(), width());
     return QRect(width() - w, 0, w, height());
 }
 
 QSize Corvantav1::sizeHint() const
 {
-    return buttonSizeHint(d->options, text(), font(), false);
+    return buttonSizeHint(d->options(), text(), font(), false);
 }
 
 QSize Corvantav1::minimumSizeHint() const
 {
-    return buttonSizeHint(d->options, text(), font(), true);
+    return buttonSizeHint(d->options(), text(), font(), true);
+}
+
+void Corvantav1::checkStateSet()
+{
+    QAbstractButton::checkStateSet();
+    d->tellCheckedChange();
+}
+
+void Corvantav1::nextCheckState()
+{
+    QAbstractButton::nextCheckState();
+    d->tellCheckedChange();
 }
 
 bool Corvantav1::hitButton(const QPoint &pos) const
@@ -1252,6 +1308,16 @@ bool Corvantav1::event(QEvent *e)
         if (d->tooltip)
             d->tooltip->textChanged();
         Q_EMIT toolTipTextChanged(toolTip());
+        tellDescriptionChange(this);
+        break;
+    case QEvent::Paint:
+        // The pressed look has no signal of its own, but every change of it repaints.
+        if (isDown() != d->toldDown) {
+            d->toldDown = isDown();
+            tellPressedChange(this);
+        }
+        // QAbstractButton::setCheckable() unchecks without a word.
+        d->toldChecked = isChecked();
         break;
     default:
         break;
@@ -1262,7 +1328,7 @@ bool Corvantav1::event(QEvent *e)
 void Corvantav1::paintEvent(QPaintEvent *)
 {
     // A caption set through QAbstractButton::setText has not moved the shape yet.
-    if (d->options.style == Style::Shaped && d->maskedCaption != text())
+    if (d->options().style == Style::Shaped && d->maskedCaption != text())
         d->updateMask();
     QPainter painter(this);
     paintButton(painter, d->withFocusCue(d->paintContext(
@@ -1312,7 +1378,7 @@ void Corvantav1::mouseReleaseEvent(QMouseEvent *e)
 
 void Corvantav1::keyPressEvent(QKeyEvent *e)
 {
-    if (d->options.dropDown && isDropDownKey(e)) {
+    if (d->options().dropDown && isDropDownKey(e)) {
         d->activateDropDown();
         return;
     }

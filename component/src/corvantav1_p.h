@@ -9,8 +9,10 @@
 #include <corvanta/corvantav1.h>
 
 #include <QPointer>
+#include <QSharedDataPointer>
 
 #include <memory>
+#include <type_traits>
 
 class QMenu;
 
@@ -27,7 +29,7 @@ public:
     static Corvantav1Private *get(Corvantav1 *button) { return button->d.get(); }
     static const Corvantav1Private *get(const Corvantav1 *button) { return button->d.get(); }
 
-    enum class Part
+    enum class Part : quint8
     {
         None,
         Main,
@@ -52,6 +54,8 @@ public:
     // Keyboard focus that the look alone would not show gets the style's focus indicator.
     PaintContext withFocusCue(PaintContext context) const;
     bool isExclusive() const; // auto-exclusive, or in an exclusive group
+    // Tells assistive technology of a change of checked since it was last told.
+    void tellCheckedChange();
     void setHoveredPart(Part part);
     void setDropDownPressed(bool pressed);
     void activateDropDown(); // dropDownClicked(), then the menu if there is one
@@ -66,35 +70,66 @@ public:
     // Whether the pixmap is the picture already set, so that setting it again is no change.
     bool isPicture(const PictureAsset &asset, const QPixmap &pixmap) const;
 
-    template <typename T> bool assign(T &field, const T &value, Change change)
+    // The settings, shared with every button of equal settings until one of them changes.
+    const ButtonOptions &options() const { return shared->options; }
+    ButtonOptions &writableOptions() { return shared->options; } // a copy of its own first
+    // Shares the settings of the button made before, when they are equal: the buttons a
+    // program makes from one record hold one copy.
+    void shareOptions();
+
+    template <typename T>
+    bool assign(T ButtonOptions::*field, const std::type_identity_t<T> &value, Change change)
     {
-        if (field == value)
+        if (options().*field == value)
             return false;
-        field = value;
+        writableOptions().*field = value;
         changed(change);
         return true;
     }
-    bool assignPicture(PictureAsset &field, const PictureAsset &value, Change change)
+    template <typename G, typename T>
+    bool assign(G ButtonOptions::*group, T G::*field, const std::type_identity_t<T> &value,
+                Change change)
     {
-        if (field.isSameAs(value))
+        if (options().*group.*field == value)
             return false;
-        field = value;
+        writableOptions().*group.*field = value;
+        changed(change);
+        return true;
+    }
+    bool assignPicture(PictureAsset ButtonOptions::*field, const PictureAsset &value, Change change)
+    {
+        if ((options().*field).isSameAs(value))
+            return false;
+        writableOptions().*field = value;
+        changed(change);
+        return true;
+    }
+    bool assignPicture(StatePictures ButtonOptions::*group, PictureAsset StatePictures::*field,
+                       const PictureAsset &value, Change change)
+    {
+        if ((options().*group.*field).isSameAs(value))
+            return false;
+        writableOptions().*group.*field = value;
         changed(change);
         return true;
     }
 
+    // Every button has one of these: the flags together, so that no padding comes between.
     Corvantav1 *q;
-    ButtonOptions options;
+    QSharedDataPointer<SharedButtonOptions> shared;
     Part hovered = Part::None;
     bool dropDownPressed = false; // held with the mouse
     bool menuOpen = false;
     bool keyboardFocus = false; // the focus came by the keyboard, not by a click
-    QPointer<QMenu> menu;
+    // The pressed and checked states assistive technology was last told of.
+    bool toldDown = false;
+    bool toldChecked = false;
     // While a record is applied, changes wait for one update at its end.
     bool applyingRecord = false;
     bool pendingLayout = false;
-    QString maskedCaption;  // the caption the shape was last worked out for
     bool maskStale = false; // a change while hidden: the shape is worked out on show
+    QPointer<QMenu> menu;
+    QString maskedCaption;                      // the caption the shape was last worked out for
     std::unique_ptr<TooltipController> tooltip; // null until first shown
     // The shaped style's exact shape, for hit testing (the mask is coarser); empty: the whole
     // rectangle.
@@ -104,7 +139,7 @@ public:
 // The settings of a button, for the painters, the preview and the tooltip.
 inline const ButtonOptions &buttonOptions(const Corvantav1 &button)
 {
-    return Corvantav1Private::get(&button)->options;
+    return Corvantav1Private::get(&button)->options();
 }
 
 } // namespace corvanta

@@ -3,15 +3,20 @@
 
 #include "settingsrecord.h"
 
+#include "corvantav1_p.h"
+
 #include "paint/stylepainter.h"
 #include "propertyvalues.h"
 
+#include <QHash>
 #include <QMetaEnum>
 
 #include <functional>
 
 namespace corvanta {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using B = Corvantav1;
 
@@ -39,9 +44,11 @@ int intOf(const SettingValue &v)
 // A stored number is valid when the enum has a key for it; -1 is the default that has none.
 template <typename Enum> SettingRule enumRule(const char *name, void (B::*set)(Enum))
 {
+    // Found by its name in the meta-object: once, not at every button.
+    const QMetaEnum meta = QMetaEnum::fromType<Enum>();
     return {name, SettingKind::Int32, [=](B &b, const SettingValue &v) {
                 const int i = intOf(v);
-                if (i < 0 || !QMetaEnum::fromType<Enum>().valueToKey(i))
+                if (i < 0 || !meta.valueToKey(i))
                     return false;
                 (b.*set)(Enum(i));
                 return true;
@@ -171,20 +178,16 @@ const std::vector<SettingRule> &rules()
     return table;
 }
 
-const SettingRule *ruleFor(QStringView name)
+const SettingRule *ruleFor(const QString &name)
 {
-    // Records are read at every start: the names' lengths are worked out once.
-    static const std::vector<QLatin1StringView> names = [] {
-        std::vector<QLatin1StringView> all;
+    // Records are read at every start and for every button: one hash lookup a setting.
+    static const QHash<QString, const SettingRule *> byName = [] {
+        QHash<QString, const SettingRule *> all;
         for (const auto &rule : rules())
-            all.emplace_back(rule.name);
+            all.insert(QLatin1StringView(rule.name), &rule);
         return all;
     }();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (name == names[i])
-            return &rules()[i];
-    }
-    return nullptr;
+    return byName.value(name);
 }
 
 QString describe(const SettingValue &value)
@@ -218,6 +221,51 @@ QString describe(const SettingValue &value)
 
 } // namespace
 
+namespace {
+
+// The record applied last and the settings it gave. A window's buttons are mostly made from
+// records that differ in their captions alone: the next such button takes those settings as
+// they are, instead of setting each one again.
+struct LastRecord
+{
+    std::vector<Setting> entries;
+    QSharedDataPointer<SharedButtonOptions> options;
+};
+
+LastRecord &lastRecord()
+{
+    static LastRecord last;
+    return last;
+}
+
+// The settings that are the widget's own, rather than the settings record's: set on every
+// button. The caption and the font may differ between records that give the same settings.
+bool named(const QString &name, QLatin1StringView key)
+{
+    return name.size() == key.size() && name == key;
+}
+
+bool isWidgetSetting(const QString &name)
+{
+    return named(name, "caption"_L1) || named(name, "font"_L1) || named(name, "appearancemode"_L1);
+}
+
+bool givesTheSameSettings(const std::vector<Setting> &a, const std::vector<Setting> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].name != b[i].name)
+            return false;
+        const bool ownValue = named(a[i].name, "caption"_L1) || named(a[i].name, "font"_L1);
+        if (!ownValue && !(a[i].value == b[i].value))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool applySettings(Corvantav1 &button, const ButtonSettings &settings, QString *error)
 {
     // The error names the record's caption, whichever entry is at fault.
@@ -230,8 +278,7 @@ bool applySettings(Corvantav1 &button, const ButtonSettings &settings, QString *
             *error = QStringLiteral("Button \"%1\": %2").arg(caption, why);
         return false;
     };
-
-    for (const auto &entry : settings.entries()) {
+    auto apply = [&](const Setting &entry) {
         const SettingRule *rule = ruleFor(entry.name);
         if (!rule)
             return fail(QStringLiteral("unknown setting \"%1\" = %2")
@@ -243,7 +290,28 @@ bool applySettings(Corvantav1 &button, const ButtonSettings &settings, QString *
         if (!rule->apply(button, entry.value))
             return fail(QStringLiteral("setting \"%1\" has the invalid value %2")
                             .arg(entry.name, describe(entry.value)));
+        return true;
+    };
+
+    Corvantav1Private *d = Corvantav1Private::get(&button);
+    LastRecord &last = lastRecord();
+    if (last.options.constData() && givesTheSameSettings(settings.entries(), last.entries)) {
+        // The record's other settings were valid last time and are the same now.
+        d->shared = last.options;
+        d->pendingLayout = true;
+        for (const auto &entry : settings.entries()) {
+            if (isWidgetSetting(entry.name) && !apply(entry))
+                return false;
+        }
+        return true;
     }
+    for (const auto &entry : settings.entries()) {
+        if (!apply(entry))
+            return false;
+    }
+    d->shareOptions();
+    last.entries = settings.entries();
+    last.options = d->shared;
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "corvantav1_p.h"
 
+#include <QPixmap>
 #include <QTest>
 
 #include <memory>
@@ -13,6 +14,13 @@ namespace {
 std::unique_ptr<Corvantav1> parse(const ButtonSettings &settings, QString *error)
 {
     return std::unique_ptr<Corvantav1>(Corvantav1::create(settings, nullptr, error));
+}
+// QVariant compares no pixmaps: their images are.
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.typeId() == QMetaType::QPixmap && b.typeId() == QMetaType::QPixmap)
+        return a.value<QPixmap>().toImage() == b.value<QPixmap>().toImage();
+    return a == b;
 }
 template <typename T>
 concept CanSet = requires(ButtonSettings s, T value)
@@ -34,6 +42,10 @@ private Q_SLOTS:
     void acceptsRecordsWithoutTheirPicture();
     void readsStoredMeanings();
     void typedValuesKeepTheirMeaning();
+    void buttonsOfOneRecordKeepTheirOwnSettings_data();
+    void buttonsOfOneRecordKeepTheirOwnSettings();
+    void recordsMadeOneAfterAnother_data();
+    void recordsMadeOneAfterAnother();
 };
 
 void ButtonOptionsTest::rejectsBadSetting_data()
@@ -146,6 +158,111 @@ void ButtonOptionsTest::typedValuesKeepTheirMeaning()
     QVERIFY(!edited.contains(u"backcolor"));
     QVERIFY(!parse({{"caption", QStringLiteral("Bad")}, {"backcolor", QColor()}}, &error));
     QVERIFY2(error.contains(QLatin1String("backcolor")), qPrintable(error));
+}
+
+void ButtonOptionsTest::buttonsOfOneRecordKeepTheirOwnSettings_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QPixmap picture(8, 8);
+    picture.fill(Qt::blue);
+    QTest::newRow("appearance") << QByteArray("appearance")
+                                << QVariant::fromValue(Corvantav1::Appearance::Shaped);
+    QTest::newRow("border width") << QByteArray("borderWidth") << QVariant(5);
+    QTest::newRow("colour of a state") << QByteArray("backColorOver") << QVariant(QColor(Qt::red));
+    QTest::newRow("picture") << QByteArray("pictureDown") << QVariant(picture);
+    QTest::newRow("tooltip title") << QByteArray("toolTipTitle") << QVariant(QStringLiteral("T"));
+}
+
+void ButtonOptionsTest::buttonsOfOneRecordKeepTheirOwnSettings()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    const ButtonSettings settings{
+        {"caption", QStringLiteral("One of many")},
+        {"appearance", qint32(1)},
+        {"borderwidth", qint16(2)},
+        {"backcolorover", Qt::green},
+        {"tooltiptitle", QStringLiteral("Title")},
+    };
+    QString error;
+    const auto first = parse(settings, &error);
+    const auto second = parse(settings, &error);
+    QVERIFY2(first && second, qPrintable(error));
+    const QVariant recorded = first->property(property);
+    QVERIFY(!sameValue(recorded, value));
+
+    // A change to either is that button's alone, and the next button made from the record
+    // still has the record's settings.
+    QVERIFY(first->setProperty(property, value));
+    QVERIFY(sameValue(second->property(property), recorded));
+    QVERIFY(second->setProperty(property, value));
+    QVERIFY(first->setProperty(property, recorded));
+    QVERIFY(sameValue(first->property(property), recorded));
+    QVERIFY(sameValue(parse(settings, &error)->property(property), recorded));
+    QVERIFY(sameValue(second->property(property), value));
+}
+
+void ButtonOptionsTest::recordsMadeOneAfterAnother_data()
+{
+    // The second record is the first with one entry's value changed.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<SettingValue>("value");
+    QTest::addColumn<QByteArray>("property"); // that reads the value back
+    QTest::addColumn<QVariant>("expected");   // invalid: the record is refused
+    QTest::newRow("caption") << "caption" << SettingValue(QStringLiteral("Second"))
+                             << QByteArray("caption") << QVariant(QStringLiteral("Second"));
+    QTest::newRow("font") << "font"
+                          << SettingValue(FontSpec{QStringLiteral("DejaVu Sans"), 12, 700})
+                          << QByteArray("font")
+                          << QVariant(toQFont(FontSpec{QStringLiteral("DejaVu Sans"), 12, 700}));
+    QTest::newRow("invalid font") << "font" << SettingValue(FontSpec{QStringLiteral("Arial"), 0})
+                                  << QByteArray("font") << QVariant();
+    QTest::newRow("push instead of toggle") << "appearancemode" << SettingValue(qint32(0))
+                                            << QByteArray("checkable") << QVariant(false);
+    QTest::newRow("drop-down instead of toggle")
+        << "appearancemode" << SettingValue(qint32(2)) << QByteArray("appearanceMode")
+        << QVariant::fromValue(Corvantav1::Mode::DropDown);
+    QTest::newRow("a colour") << "backcolor" << SettingValue(qint32(0x0000FF))
+                              << QByteArray("backColor") << QVariant(QColor(Qt::red));
+    QTest::newRow("invalid colour")
+        << "backcolor" << SettingValue(qint32(0x01000000)) << QByteArray("backColor") << QVariant();
+}
+
+void ButtonOptionsTest::recordsMadeOneAfterAnother()
+{
+    QFETCH(QString, entry);
+    QFETCH(SettingValue, value);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+    const ButtonSettings first{
+        {"caption", QStringLiteral("First")}, {"font", FontSpec{QStringLiteral("DejaVu Serif"), 9}},
+        {"appearancemode", qint32(1)},        {"backcolor", qint32(0x00FF00)},
+        {"borderwidth", qint16(3)},
+    };
+    ButtonSettings second = first;
+    second.set(entry, value);
+
+    QString error;
+    const auto a = parse(first, &error);
+    QVERIFY2(a, qPrintable(error));
+    const auto b = parse(second, &error);
+    if (!expected.isValid()) {
+        QVERIFY(!b);
+        QVERIFY2(error.contains(entry), qPrintable(error));
+        return;
+    }
+    QVERIFY2(b, qPrintable(error));
+    QCOMPARE(b->property(property), expected);
+    // Everything else is the record's, on both buttons.
+    for (const auto *button : {a.get(), b.get()}) {
+        QCOMPARE(button->borderWidth(), 3);
+        QCOMPARE(button->isCheckable(), button == a.get() || entry != u"appearancemode");
+        if (entry != u"backcolor")
+            QCOMPARE(button->backColor(), QColor(Qt::green));
+    }
+    QCOMPARE(a->text(), QStringLiteral("First"));
+    QCOMPARE(a->font(), toQFont(FontSpec{QStringLiteral("DejaVu Serif"), 9}));
 }
 
 QTEST_MAIN(ButtonOptionsTest)

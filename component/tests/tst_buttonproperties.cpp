@@ -126,6 +126,7 @@ void ButtonPropertiesTest::everySettingIsALiveProperty()
     QFETCH(bool, showsInGrab);
 
     B button;
+    const B sibling; // starts with the same settings, which it shares until one changes
     button.setText(QStringLiteral("Button"));
     button.resize(110, 36);
     button.show();
@@ -152,6 +153,7 @@ void ButtonPropertiesTest::everySettingIsALiveProperty()
 
     QVERIFY(property.write(&button, value));
     QVERIFY(sameValue(property.read(&button), value));
+    QVERIFY(sameValue(property.read(&sibling), byDefault));
     QCOMPARE(notified.count(), 1);
     QTRY_VERIFY(counter.paints > paints);
     if (showsInGrab)

@@ -337,6 +337,8 @@ void AccessibilityTest::stateChangesAreTold_data()
     QTest::addColumn<QString>("state");  // "checked", "selected" or "pressed"
     QTest::newRow("Value written on a tab") << "cmdNavigate(3)" << 0 << "write Value"
                                             << "selected";
+    QTest::newRow("click on a tab") << "cmdNavigate(3)" << 0 << "click"
+                                    << "selected";
     QTest::newRow("click on a toggle button") << "MyButton1(3)" << 2 << "click"
                                               << "checked";
     QTest::newRow("mouse on a push button") << "MyButton1(2)" << 4 << "press"

@@ -763,6 +763,12 @@ protected:
     ///@}
     /// The main part within the button's shape: a shaped button is hit on its picture alone.
     bool hitButton(const QPoint &pos) const override;
+    ///@{
+    /// Reimplemented from QAbstractButton to tell assistive technology of a toggle button's
+    /// selected state.
+    void checkStateSet() override;
+    void nextCheckState() override;
+    ///@}
 
 private:
     Corvantav1(QWidget *parent, bool withDefaultFont);

@@ -8,7 +8,6 @@
 #include <corvanta/corvantav1.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -24,35 +23,6 @@ QAccessibleInterface *buttonFactory(const QString &, QObject *object)
         return new QAccessibleWidget(tooltip, QAccessible::ToolTip);
     return nullptr;
 }
-
-// The pressed look has no signal of its own, but every change of it repaints the button:
-// compare at each paint and report the change.
-class PressedWatcher : public QObject
-{
-public:
-    explicit PressedWatcher(Corvantav1 *button) : QObject(button), m_down(button->isDown())
-    {
-        button->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            auto *button = static_cast<Corvantav1 *>(watched);
-            if (button->isDown() != m_down) {
-                m_down = button->isDown();
-                QAccessible::State changed;
-                changed.pressed = true;
-                QAccessibleStateChangeEvent e(button, changed);
-                QAccessible::updateAccessibility(&e);
-            }
-        }
-        return false;
-    }
-
-private:
-    bool m_down;
-};
 
 // The key that does what an action does, Qt::Key_unknown for none. The action sends it, so
 // that it takes the button's own path and raises its events in their usual order.
@@ -208,29 +178,39 @@ QStringList AccessibleButton::keyBindingsForAction(const QString &actionName) co
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
-void makeAccessible(Corvantav1 *button)
+void installAccessibleFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(buttonFactory);
         return true;
     }();
     Q_UNUSED(installed);
+}
 
-    new PressedWatcher(button);
-    // QAbstractButton reports the checked state and the caption's name changes itself; a
-    // toggle button read as a page tab is selected as it is checked.
-    QObject::connect(button, &Corvantav1::toggled, button, [button] {
-        if (button->appearanceMode() != Corvantav1::Mode::Toggle)
-            return;
-        QAccessible::State changed;
-        changed.selected = true;
-        QAccessibleStateChangeEvent e(button, changed);
-        QAccessible::updateAccessibility(&e);
-    });
-    QObject::connect(button, &Corvantav1::toolTipTextChanged, button, [button] {
-        QAccessibleEvent e(button, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&e);
-    });
+void tellStateChange(Corvantav1 *button, QAccessible::State changed)
+{
+    QAccessibleStateChangeEvent e(button, changed);
+    QAccessible::updateAccessibility(&e);
+}
+
+void tellPressedChange(Corvantav1 *button)
+{
+    QAccessible::State changed;
+    changed.pressed = true;
+    tellStateChange(button, changed);
+}
+
+void tellSelectedChange(Corvantav1 *button)
+{
+    QAccessible::State changed;
+    changed.selected = true;
+    tellStateChange(button, changed);
+}
+
+void tellDescriptionChange(Corvantav1 *button)
+{
+    QAccessibleEvent e(button, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&e);
 }
 
 } // namespace corvanta

@@ -34,10 +34,17 @@ private:
     bool isPageTab() const;
 };
 
-// Makes a new button accessible: installs the interface factory the first time, and from
-// now on tells assistive technology of changes to the button's pressed and checked state,
-// caption and tooltip text.
-void makeAccessible(Corvantav1 *button);
+// Installs the interface factory of the buttons and their tooltips, the first time only.
+void installAccessibleFactory();
+
+// What the button tells assistive technology of itself; QAbstractButton tells the checked
+// state and the caption's name changes. The button reports these from its own event handlers
+// rather than through a watcher object or connections of its own, which would cost every
+// button memory and time to make and destroy.
+void tellStateChange(Corvantav1 *button, QAccessible::State changed);
+void tellPressedChange(Corvantav1 *button);  // the pressed look came or went
+void tellSelectedChange(Corvantav1 *button); // a toggle button read as a page tab
+void tellDescriptionChange(Corvantav1 *button);
 
 // The caption as read: '&' marks the mnemonic and is dropped, "&&" is one '&'.
 QString captionText(const QString &caption);
