@@ -5,6 +5,7 @@
 
 #include "errorreport.h"
 #include "twips.h"
+#include "windowicon.h"
 #include "windowplacement.h"
 
 #include <loadtexts.h>
@@ -12,13 +13,9 @@
 
 #include <gradientpainter.h>
 
-#include <assetnames.h>
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -54,40 +51,6 @@ int buttonHeight(const QWidget *b)
     return toTwips(b->height());
 }
 
-QIcon iconOf(const corvanta::PictureAsset &asset)
-{
-    // One pixmap per size, the deepest image of that size. The file says which that is, so
-    // only those are read: the program icon holds nine images, and decoding its six
-    // paletted ones cost more than all the other pictures of the first frame.
-    QImageReader reader(assets::assetPath(asset.name()));
-    std::map<int, std::pair<int, int>> bySize; // side: index in the file, bits per pixel
-    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-        const int side = reader.size().width();
-        const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-        const auto known = bySize.find(side);
-        if (known == bySize.end() || bits >= known->second.second)
-            bySize[side] = {i, bits};
-    }
-    QIcon icon;
-    for (const auto &[side, entry] : bySize) {
-        QImage image;
-        if (reader.jumpToImage(entry.first) && reader.read(&image))
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
-    if (!icon.isNull())
-        return icon;
-    // Not a file of several images: the picture as it was loaded.
-    std::map<int, QImage> images;
-    for (const QImage &image : asset.images()) {
-        QImage &slot = images[image.width()];
-        if (slot.isNull() || image.depth() >= slot.depth())
-            slot = image;
-    }
-    for (const auto &[side, image] : images)
-        icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
-}
-
 } // namespace
 
 MainWindow::MainWindow(corvanta::ButtonFactory &factory, host::AssetLibrary &assets,
@@ -104,7 +67,7 @@ MainWindow::MainWindow(corvanta::ButtonFactory &factory, host::AssetLibrary &ass
     m_backColor = props.backColor.value_or(0x8000000F);
     setFixedSize(toPixels(props.clientWidth.value_or(0)), toPixels(props.clientHeight.value_or(0)));
     if (props.icon)
-        setWindowIcon(iconOf(assets.picture(QString::fromLatin1(props.icon->name))));
+        setWindowIcon(iconOfPicture(assets.picture(QString::fromLatin1(props.icon->name))));
 
     // The load step shows the first panel; the others' controls can wait.
     ControlTest firstFrame;
