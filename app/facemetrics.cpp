@@ -63,10 +63,18 @@ LineMetrics layoutLineMetrics(const QFont &font)
     return {own.ascent(), own.descent()};
 }
 
-qreal averageAdvance(const QFontMetricsF &metrics, FaceFigures::Average average)
+qreal averageAdvance(const QFont &font, FaceFigures::Average average)
 {
-    // Each letter as a string: the QChar overload leaves out the font's letter spacing.
-    const auto advance = [&](char16_t c) { return metrics.horizontalAdvance(QString(QChar(c))); };
+    const QFontMetricsF metrics(font);
+    // A letter's advance is the glyph's and needs no shaping, but leaves out the font's letter
+    // spacing; a spaced font's letters are measured as strings, which include it.
+    const bool spaced =
+        font.letterSpacing() != 0 &&
+        !(font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() == 100);
+    const auto advance = [&](char16_t c) {
+        return spaced ? metrics.horizontalAdvance(QString(QChar(c)))
+                      : metrics.horizontalAdvance(QChar(c));
+    };
     qreal sum = 0;
     switch (average) {
     case FaceFigures::Average::LetterFrequency:

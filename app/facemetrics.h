@@ -42,7 +42,7 @@ struct LineMetrics
 LineMetrics layoutLineMetrics(const QFont &font);
 
 // A font's average advance in pixels, taken as the figures take it.
-qreal averageAdvance(const QFontMetricsF &metrics, FaceFigures::Average average);
+qreal averageAdvance(const QFont &font, FaceFigures::Average average);
 
 // The em of a font in pixels.
 int emPixels(const QFont &font);

@@ -103,7 +103,7 @@ QFont computeDrawingFont(const QFont &font, qreal devicePixelRatio)
     // Widen or narrow the spacing, not the glyphs: the face's own font engine serves, and the
     // glyphs keep their shapes and stems on whole pixels.
     const qreal target = figures->averageAdvance * emPixels(font);
-    const qreal natural = averageAdvance(QFontMetricsF(measured), figures->average);
+    const qreal natural = averageAdvance(measured, figures->average);
     if (natural > 0 && qAbs(natural - target) >= target * 0.01)
         drawn.setLetterSpacing(QFont::AbsoluteSpacing, target - natural);
     return drawn;

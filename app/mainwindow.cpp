@@ -5,6 +5,7 @@
 
 #include "errorreport.h"
 #include "twips.h"
+#include "windowicon.h"
 #include "windowplacement.h"
 
 #include <loadtexts.h>
@@ -12,17 +13,14 @@
 
 #include <gradientpainter.h>
 
-#include <assetnames.h>
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <array>
@@ -53,47 +51,13 @@ int buttonHeight(const QWidget *b)
     return toTwips(b->height());
 }
 
-QIcon iconOf(const corvanta::PictureAsset &asset)
-{
-    // One pixmap per size, the deepest image of that size. The file says which that is, so
-    // only those are read: the program icon holds nine images, and decoding its six
-    // paletted ones cost more than all the other pictures of the first frame.
-    QImageReader reader(assets::assetPath(asset.name()));
-    std::map<int, std::pair<int, int>> bySize; // side: index in the file, bits per pixel
-    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-        const int side = reader.size().width();
-        const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-        const auto known = bySize.find(side);
-        if (known == bySize.end() || bits >= known->second.second)
-            bySize[side] = {i, bits};
-    }
-    QIcon icon;
-    for (const auto &[side, entry] : bySize) {
-        QImage image;
-        if (reader.jumpToImage(entry.first) && reader.read(&image))
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
-    if (!icon.isNull())
-        return icon;
-    // Not a file of several images: the picture as it was loaded.
-    std::map<int, QImage> images;
-    for (const QImage &image : asset.images()) {
-        QImage &slot = images[image.width()];
-        if (slot.isNull() || image.depth() >= slot.depth())
-            slot = image;
-    }
-    for (const auto &[side, image] : images)
-        icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
-}
-
 } // namespace
 
 MainWindow::MainWindow(corvanta::ButtonFactory &factory, host::AssetLibrary &assets,
-                       WriteObserver observer)
+                       WriteObserver observer, HiddenPanels hidden)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_observer(std::move(observer))
+      m_factory(factory), m_assets(assets), m_observer(std::move(observer))
 {
     const layout::WindowLayout &layout = layout::mainWindowLayout();
     const auto &props = layout.window.props;
@@ -103,10 +67,34 @@ MainWindow::MainWindow(corvanta::ButtonFactory &factory, host::AssetLibrary &ass
     m_backColor = props.backColor.value_or(0x8000000F);
     setFixedSize(toPixels(props.clientWidth.value_or(0)), toPixels(props.clientHeight.value_or(0)));
     if (props.icon)
-        setWindowIcon(iconOf(assets.picture(QString::fromLatin1(props.icon->name))));
+        setWindowIcon(iconOfPicture(assets.picture(QString::fromLatin1(props.icon->name))));
 
-    m_controls = buildControls(this, layout, factory, assets);
+    // The load step shows the first panel; the others' controls can wait.
+    ControlTest firstFrame;
+    if (hidden == HiddenPanels::BuiltAfterFirstFrame) {
+        m_hiddenPanelsPending = true;
+        firstFrame = [](const layout::ControlDef &def) {
+            const auto inPanel = [&](const char *panel) {
+                return def.container && qstrcmp(def.container, panel) == 0;
+            };
+            return std::none_of(panelOrder.begin() + 1, panelOrder.end(), inPanel);
+        };
+    }
+    buildControls(m_controls, this, layout, factory, assets, firstFrame);
     connectHandlers();
+}
+
+void MainWindow::buildHiddenPanels()
+{
+    if (!m_hiddenPanelsPending)
+        return;
+    m_hiddenPanelsPending = false;
+    runGuarded([&] {
+        buildControls(m_controls, this, layout::mainWindowLayout(), m_factory, m_assets);
+        connectHandlers();
+        if (m_loadStepRun)
+            setLoadCaptions();
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -133,21 +121,34 @@ template <typename Handler> void MainWindow::runHandler(Handler &&handler)
         Qt::QueuedConnection);
 }
 
+// Connects the handlers of the controls built so far that have none yet.
 void MainWindow::connectHandlers()
 {
     const auto &groups = m_controls.buttonGroups;
-    connect(groups.at(QStringLiteral("cmdNavigate")), &QButtonGroup::idClicked, this,
-            [this](int index) { runHandler([&] { navigateClick(index); }); });
-    connect(groups.at(QStringLiteral("cmdDropDown")), &host::ButtonGroup::dropDownClicked, this,
-            [this](int index) { runHandler([&] { dropDownDemoClick(index); }); });
-    auto *next = m_controls.button(QStringLiteral("cmdNav_Next"));
-    connect(next, &corvanta::Corvantav1::clicked, this,
-            [this] { runHandler([&] { nextClick(); }); });
-    connect(next, &corvanta::Corvantav1::dropDownClicked, this,
-            [this] { runHandler([&] { nextDropDownClick(); }); });
-    for (const auto &[index, action] : m_controls.menuItemGroups.at(QStringLiteral("MNav_"))) {
-        connect(action, &QAction::triggered, this,
-                [this, i = index] { runHandler([&] { navMenuClick(i); }); });
+    const auto once = [this](const QObject *sender) {
+        return sender && m_connected.insert(sender).second;
+    };
+    if (auto it = groups.find(QStringLiteral("cmdNavigate"));
+        it != groups.end() && once(it->second))
+        connect(it->second, &QButtonGroup::idClicked, this,
+                [this](int index) { runHandler([&] { navigateClick(index); }); });
+    if (auto it = groups.find(QStringLiteral("cmdDropDown"));
+        it != groups.end() && once(it->second))
+        connect(it->second, &host::ButtonGroup::dropDownClicked, this,
+                [this](int index) { runHandler([&] { dropDownDemoClick(index); }); });
+    if (auto *next = m_controls.button(QStringLiteral("cmdNav_Next")); once(next)) {
+        connect(next, &corvanta::Corvantav1::clicked, this,
+                [this] { runHandler([&] { nextClick(); }); });
+        connect(next, &corvanta::Corvantav1::dropDownClicked, this,
+                [this] { runHandler([&] { nextDropDownClick(); }); });
+    }
+    if (auto it = m_controls.menuItemGroups.find(QStringLiteral("MNav_"));
+        it != m_controls.menuItemGroups.end()) {
+        for (const auto &[index, action] : it->second) {
+            if (once(action))
+                connect(action, &QAction::triggered, this,
+                        [this, i = index] { runHandler([&] { navMenuClick(i); }); });
+        }
     }
 }
 
@@ -184,13 +185,32 @@ void MainWindow::runLoadStep()
     write(QStringLiteral("cmdNavigate(0).Value = True"));
     navigateClick(0);
 
-    m_controls.label(QStringLiteral("lblInfo"))->setCaption(layout::mainInfoFeatureList());
-    write(QStringLiteral("lblInfo.Caption"));
-    m_controls.label(QStringLiteral("lblOther"))->setCaption(layout::otherFeatureList());
-    write(QStringLiteral("lblOther.Caption"));
+    m_loadStepRun = true;
+    setLoadCaptions();
+}
+
+// The captions the load step gives, to the controls built so far that have not had theirs.
+void MainWindow::setLoadCaptions()
+{
+    const auto due = [this](const QString &name, const QObject *control) {
+        return control && m_captioned.insert(name).second;
+    };
+    const auto setLabel = [&](const char *name, const QString &caption) {
+        const QString labelName = QString::fromLatin1(name);
+        LabelWidget *label = m_controls.label(labelName);
+        if (!due(labelName, label))
+            return;
+        label->setCaption(caption);
+        write(labelName + QStringLiteral(".Caption"));
+    };
+    setLabel("lblInfo", layout::mainInfoFeatureList());
+    setLabel("lblOther", layout::otherFeatureList());
     for (const auto &caption : layout::unicodeCaptions()) {
         const QString name = QString::fromLatin1(caption.button);
-        m_controls.button(name)->setCaption(caption.caption);
+        corvanta::Corvantav1 *button = m_controls.button(name);
+        if (!due(name, button))
+            continue;
+        button->setCaption(caption.caption);
         write(name + QStringLiteral(".Caption"));
     }
 }
@@ -250,6 +270,8 @@ QWidget *MainWindow::panel(int number) const
 
 void MainWindow::showPanel()
 {
+    if (m_currentPanel > 0 && m_currentPanel < int(panelOrder.size()))
+        buildHiddenPanels();
     const host::ButtonGroup *tabs = m_controls.buttonGroups.at(QStringLiteral("cmdNavigate"));
     const int count = int(tabs->buttons().size());
     for (int i = 0; i < count; ++i) {
@@ -344,6 +366,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::paintEvent(QPaintEvent *event)
 {
+    // Once the first frame is out.
+    if (m_hiddenPanelsPending && !m_hiddenPanelsScheduled) {
+        m_hiddenPanelsScheduled = true;
+        QTimer::singleShot(0, this, &MainWindow::buildHiddenPanels);
+    }
     QPainter p(this);
     p.fillRect(event->rect(), corvanta::resolveOleColor(m_backColor, palette()));
 }

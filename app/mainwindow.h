@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <set>
 
 namespace app {
 
@@ -22,11 +23,23 @@ public:
     // in the order made; for checking that order.
     using WriteObserver = std::function<void(const QString &)>;
 
+    // When the hidden panels' controls are made: with the window, or right after its first
+    // frame, which then shows sooner. Either way every control exists by the time a panel is
+    // shown or a handler runs.
+    enum class HiddenPanels
+    {
+        BuiltAtOnce,
+        BuiltAfterFirstFrame,
+    };
+    Q_ENUM(HiddenPanels)
+
     MainWindow(corvanta::ButtonFactory &factory, host::AssetLibrary &assets,
-               WriteObserver observer = {});
+               WriteObserver observer = {}, HiddenPanels hidden = HiddenPanels::BuiltAtOnce);
     ~MainWindow() override;
 
     void runLoadStep();
+    // Makes the controls of the hidden panels if they wait for the first frame still.
+    void buildHiddenPanels();
     void showCentred();
 
     int currentPanel() const { return m_currentPanel; }
@@ -53,10 +66,18 @@ private:
     void paintGradients();
     void popupMenu(const QString &menu, int xTwips, int yTwips);
     void connectHandlers();
+    void setLoadCaptions();
     void write(const QString &what);
     template <typename Handler> void runHandler(Handler &&handler);
 
     BuiltControls m_controls;
+    corvanta::ButtonFactory &m_factory;
+    host::AssetLibrary &m_assets;
+    bool m_hiddenPanelsPending = false;
+    bool m_hiddenPanelsScheduled = false;
+    bool m_loadStepRun = false;
+    std::set<const QObject *> m_connected; // controls whose handlers are connected
+    std::set<QString> m_captioned;         // controls the load step has given their captions
     int m_currentPanel = 0;
     corvanta::OleColor m_backColor;
     QMargins m_centredFrame; // the frame the window was last centred with

@@ -32,7 +32,8 @@ int runProgram(const std::function<void(MainWindow *)> &beforeShow)
     host::AssetLibrary assets;
     MainWindow *window = nullptr;
     try {
-        window = new MainWindow(*factory, assets);
+        window =
+            new MainWindow(*factory, assets, {}, MainWindow::HiddenPanels::BuiltAfterFirstFrame);
         window->runLoadStep();
     } catch (const std::exception &e) {
         delete window;

@@ -10,6 +10,8 @@
 #include <hostsettings.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace app {
 namespace {
@@ -94,19 +96,25 @@ LabelWidget *BuiltControls::label(const QString &name) const
     return lookup(labels, name);
 }
 
-BuiltControls buildControls(QWidget *window, const layout::WindowLayout &layout,
-                            corvanta::ButtonFactory &factory, host::AssetLibrary &assets)
+void buildControls(BuiltControls &built, QWidget *window, const layout::WindowLayout &layout,
+                   corvanta::ButtonFactory &factory, host::AssetLibrary &assets,
+                   const ControlTest &wanted)
 {
     installAccessibility();
-    BuiltControls built;
     const QString windowName = QString::fromLatin1(layout.window.name);
     std::vector<std::pair<const layout::ControlDef *, QWidget *>> created;
-    std::vector<std::pair<int, QWidget *>> focusOrder;
+    std::set<QString> leftOut;
 
     for (const auto &def : layout.controls) {
         const QString name = layout::displayName(def);
         const QString containerName =
             QString::fromLatin1(def.container ? def.container : layout.window.name);
+        if (built.defs.count(name))
+            continue;
+        if (leftOut.count(containerName) || (wanted && !wanted(def))) {
+            leftOut.insert(name);
+            continue;
+        }
         built.defs[name] = &def;
         QWidget *container =
             containerName == windowName ? window : lookup(built.panels, containerName);
@@ -135,7 +143,6 @@ BuiltControls buildControls(QWidget *window, const layout::WindowLayout &layout,
                 group->add(def.index, button);
             }
             created.emplace_back(&def, button);
-            focusOrder.emplace_back(def.tabIndex, button);
             break;
         }
         case layout::ControlKind::MenuItem: {
@@ -162,7 +169,8 @@ BuiltControls buildControls(QWidget *window, const layout::WindowLayout &layout,
         }
     }
 
-    // Stacking is per container, among that container's children.
+    // Stacking is per container, among that container's children. A container is filled in
+    // one go: the controls of a container left out are all left out.
     std::map<QWidget *, std::vector<std::pair<const layout::ControlDef *, QWidget *>>> byContainer;
     for (const auto &entry : created)
         byContainer[entry.second->parentWidget()].push_back(entry);
@@ -171,11 +179,18 @@ BuiltControls buildControls(QWidget *window, const layout::WindowLayout &layout,
         clipToVisible(children);
     }
 
-    std::stable_sort(focusOrder.begin(), focusOrder.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    // By TabIndex, equal ones in creation order.
+    std::vector<std::tuple<int, const layout::ControlDef *, QWidget *>> focusOrder;
+    for (const auto &[name, button] : built.buttons) {
+        const layout::ControlDef *def = built.defs.at(name);
+        focusOrder.emplace_back(def->tabIndex, def, button);
+    }
+    std::sort(focusOrder.begin(), focusOrder.end(), [](const auto &a, const auto &b) {
+        return std::pair(std::get<0>(a), std::get<1>(a)) <
+               std::pair(std::get<0>(b), std::get<1>(b));
+    });
     for (size_t i = 1; i < focusOrder.size(); ++i)
-        QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
-    return built;
+        QWidget::setTabOrder(std::get<2>(focusOrder[i - 1]), std::get<2>(focusOrder[i]));
 }
 
 } // namespace app

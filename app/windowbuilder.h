@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include <functional>
 #include <map>
 
 namespace app {
@@ -35,11 +36,15 @@ struct BuiltControls
     LabelWidget *label(const QString &name) const;
 };
 
-// Creates every control of the layout in creation order inside window, each in its container
-// with its placement and properties, buttons through the component with their records; then
-// stacks siblings (the one created first in front) and chains the focus order by TabIndex.
-// A button the component refuses throws Failure.
-BuiltControls buildControls(QWidget *window, const layout::WindowLayout &layout,
-                            corvanta::ButtonFactory &factory, host::AssetLibrary &assets);
+// Creates the controls of the layout that built lacks and wanted accepts (every one when no
+// test is given), in creation order inside window, each in its container with its placement and
+// properties, buttons through the component with their records; a control inside one left out
+// is left out too. Then stacks the new siblings (the one created first in front) and chains the
+// focus order of every button built so far by TabIndex. A button the component refuses throws
+// Failure.
+using ControlTest = std::function<bool(const layout::ControlDef &)>;
+void buildControls(BuiltControls &built, QWidget *window, const layout::WindowLayout &layout,
+                   corvanta::ButtonFactory &factory, host::AssetLibrary &assets,
+                   const ControlTest &wanted = {});
 
 } // namespace app

@@ -52,7 +52,7 @@ inline void choose(QMenu *menu, const QString &caption)
 // The program's window as start-up builds it, with every navigation write recorded.
 struct Demo
 {
-    Demo()
+    explicit Demo(app::MainWindow::HiddenPanels hidden = app::MainWindow::HiddenPanels::BuiltAtOnce)
     {
         app::installLayoutFonts();
         QString error;
@@ -60,7 +60,8 @@ struct Demo
             host::ComponentLoader::defaultFolder(QCoreApplication::applicationDirPath()), &error);
         if (!factory)
             qFatal("%s", qPrintable(error));
-        window = new app::MainWindow(*factory, assets, [this](const QString &w) { writes << w; });
+        window = new app::MainWindow(
+            *factory, assets, [this](const QString &w) { writes << w; }, hidden);
         window->runLoadStep();
     }
     ~Demo() { delete window; }

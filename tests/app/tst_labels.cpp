@@ -248,7 +248,7 @@ void LabelsTest::pitchAscentAndWidthOfTheNamedFace()
     QCOMPARE(bands[1].second - bands[0].second, pitch);
 
     if (average > 0) {
-        const QFontMetricsF drawn(probe.label->drawingFont(dpr));
+        const QFont drawn = probe.label->drawingFont(dpr);
         const qreal measured =
             app::averageAdvance(drawn, alphabet ? app::FaceFigures::Average::Alphabet
                                                 : app::FaceFigures::Average::LetterFrequency);

@@ -52,6 +52,8 @@ class StartupTest : public QObject
 private Q_SLOTS:
     void loadStepRunsInOrder();
     void firstSightShowsNoPlaceholder();
+    void hiddenPanelsBuiltLaterLookTheSame_data();
+    void hiddenPanelsBuiltLaterLookTheSame();
     void windowIsFixedCentredAndTitled();
     void gradientsArePaintedIntoPersistentImages_data();
     void gradientsArePaintedIntoPersistentImages();
@@ -93,6 +95,48 @@ void StartupTest::firstSightShowsNoPlaceholder()
     for (const auto &c : layout::unicodeCaptions())
         QCOMPARE(demo.button(QString::fromLatin1(c.button))->caption(), c.caption);
     QCOMPARE(demo.window->controls().label("lblInfo")->layoutLines().size(), 9);
+}
+
+void StartupTest::hiddenPanelsBuiltLaterLookTheSame_data()
+{
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("after the first frame") << true;
+    QTest::newRow("a panel chosen before it") << false;
+}
+
+void StartupTest::hiddenPanelsBuiltLaterLookTheSame()
+{
+    QFETCH(bool, shownFirst);
+    Demo atOnce;
+    Demo later(app::MainWindow::HiddenPanels::BuiltAfterFirstFrame);
+    // The first frame shows none of the hidden panels' controls, so they wait for it.
+    QVERIFY(!later.button("MyButton1(4)"));
+    QVERIFY(!later.window->controls().label("lblOther"));
+    if (shownFirst) {
+        atOnce.show();
+        later.show();
+        QTRY_VERIFY(later.button("MyButton1(4)"));
+    }
+    for (int i = 0; i < int(layout::panelOrder.size()); ++i) {
+        atOnce.window->navigateClick(i);
+        later.window->navigateClick(i);
+        QCOMPARE(later.visiblePanels(), atOnce.visiblePanels());
+        const QString name = QString::fromLatin1(layout::panelOrder[size_t(i)]);
+        QCOMPARE(later.panel(name)->grab().toImage(), atOnce.panel(name)->grab().toImage());
+    }
+    const auto names = [](const auto &controls) {
+        QStringList out;
+        for (const auto &entry : controls)
+            out << entry.first;
+        return out;
+    };
+    QCOMPARE(names(later.window->controls().buttons), names(atOnce.window->controls().buttons));
+    QCOMPARE(names(later.window->controls().labels), names(atOnce.window->controls().labels));
+    // Every write of the load step is made, the hidden panels' once they are built.
+    QStringList laterWrites = later.writes, atOnceWrites = atOnce.writes;
+    laterWrites.sort();
+    atOnceWrites.sort();
+    QCOMPARE(laterWrites, atOnceWrites);
 }
 
 void StartupTest::windowIsFixedCentredAndTitled()
