@@ -196,7 +196,7 @@ PaintContext Corvantav1Private::withFocusCue(PaintContext c) const
     main.focused = dropDown.focused = false;
     unfocused.state = resolveState(main);
     unfocused.dropDownState = resolveState(dropDown);
-    c.focusCue = focusGoesUnseen(c, unfocused);
+    c.focusCue = focusCue.focusGoesUnseen(c, unfocused, settingsRevision);
     return c;
 }
 
@@ -254,6 +254,7 @@ void Corvantav1Private::updateMask()
 
 void Corvantav1Private::changed(Change change)
 {
+    ++settingsRevision;
     if (applyingRecord) {
         pendingLayout = pendingLayout || change == Change::Layout;
         return;

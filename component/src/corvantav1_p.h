@@ -5,6 +5,7 @@
 
 #include "buttonoptions.h"
 #include "paint/buttonpainter.h"
+#include "paint/focuscue.h"
 
 #include <corvanta/corvantav1.h>
 
@@ -99,6 +100,9 @@ public:
     // The shaped style's exact shape, for hit testing (the mask is coarser); empty: the whole
     // rectangle.
     QRegion shape;
+    // Bumped by every change of the settings: what withFocusCue's memo keys the look on.
+    quint64 settingsRevision = 0;
+    mutable FocusCueMemo focusCue;
 };
 
 // The settings of a button, for the painters, the preview and the tooltip.

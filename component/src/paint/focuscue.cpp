@@ -29,4 +29,38 @@ bool focusGoesUnseen(const PaintContext &focused, const PaintContext &unfocused)
     return render(focused) == render(unfocused);
 }
 
+FocusCueMemo::Look FocusCueMemo::lookOf(const PaintContext &focused, const PaintContext &unfocused,
+                                        quint64 settingsRevision)
+{
+    Look look;
+    look.settingsRevision = settingsRevision;
+    look.rect = focused.rect;
+    look.mainRect = focused.mainRect;
+    look.dropDownRect = focused.dropDownRect;
+    look.state = focused.state;
+    look.dropDownState = focused.dropDownState;
+    look.unfocusedState = unfocused.state;
+    look.unfocusedDropDownState = unfocused.dropDownState;
+    look.toggled = focused.toggled;
+    look.showMnemonic = focused.showMnemonic;
+    look.isWindow = focused.isWindow;
+    look.caption = focused.caption;
+    look.font = focused.font;
+    look.palette = focused.palette.cacheKey();
+    look.devicePixelRatio = focused.devicePixelRatio;
+    return look;
+}
+
+bool FocusCueMemo::focusGoesUnseen(const PaintContext &focused, const PaintContext &unfocused,
+                                   quint64 settingsRevision)
+{
+    Look look = lookOf(focused, unfocused, settingsRevision);
+    if (!m_known || !(look == m_look)) {
+        m_unseen = corvanta::focusGoesUnseen(focused, unfocused);
+        m_look = std::move(look);
+        m_known = true;
+    }
+    return m_unseen;
+}
+
 } // namespace corvanta

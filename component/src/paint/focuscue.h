@@ -12,4 +12,40 @@ namespace corvanta {
 // indicator for a keyboard user whatever its record says.
 bool focusGoesUnseen(const PaintContext &focused, const PaintContext &unfocused);
 
+// focusGoesUnseen for one button, worked out once per look: the answer takes two renders,
+// and a focused button repaints in the same look over and over (a hover, a caret elsewhere,
+// a window above it). The look is the two contexts and the revision of the button's
+// settings, which the button bumps on every change of them.
+class FocusCueMemo
+{
+public:
+    bool focusGoesUnseen(const PaintContext &focused, const PaintContext &unfocused,
+                         quint64 settingsRevision);
+
+private:
+    // What the two renders depend on besides the settings: the contexts less the focus.
+    struct Look
+    {
+        quint64 settingsRevision = 0;
+        QRect rect, mainRect, dropDownRect;
+        VisualState state = VisualState::Normal, dropDownState = VisualState::Normal;
+        VisualState unfocusedState = VisualState::Normal;
+        VisualState unfocusedDropDownState = VisualState::Normal;
+        bool toggled = false;
+        bool showMnemonic = false;
+        bool isWindow = false;
+        QString caption;
+        QFont font;
+        qint64 palette = 0;
+        qreal devicePixelRatio = 1.0;
+        friend bool operator==(const Look &, const Look &) = default;
+    };
+    static Look lookOf(const PaintContext &focused, const PaintContext &unfocused,
+                       quint64 settingsRevision);
+
+    bool m_known = false;
+    bool m_unseen = false;
+    Look m_look;
+};
+
 } // namespace corvanta
