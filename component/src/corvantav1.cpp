@@ -196,7 +196,9 @@ PaintContext Corvantav1Private::withFocusCue(PaintContext c) const
     main.focused = dropDown.focused = false;
     unfocused.state = resolveState(main);
     unfocused.dropDownState = resolveState(dropDown);
-    c.focusCue = focusCue.focusGoesUnseen(c, unfocused, settingsRevision);
+    if (!focusCue)
+        focusCue = std::make_unique<FocusCueMemo>();
+    c.focusCue = focusCue->focusGoesUnseen(c, unfocused, settingsRevision);
     return c;
 }
 

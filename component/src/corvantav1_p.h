@@ -5,7 +5,6 @@
 
 #include "buttonoptions.h"
 #include "paint/buttonpainter.h"
-#include "paint/focuscue.h"
 
 #include <corvanta/corvantav1.h>
 
@@ -17,6 +16,7 @@ class QMenu;
 
 namespace corvanta {
 
+class FocusCueMemo;
 class TooltipController;
 
 class Corvantav1Private
@@ -101,8 +101,9 @@ public:
     // rectangle.
     QRegion shape;
     // Bumped by every change of the settings: what withFocusCue's memo keys the look on.
-    quint64 settingsRevision = 0;
-    mutable FocusCueMemo focusCue;
+    quint32 settingsRevision = 0;
+    // Made on the first paint with the keyboard focus: most buttons never get it.
+    mutable std::unique_ptr<FocusCueMemo> focusCue;
 };
 
 // The settings of a button, for the painters, the preview and the tooltip.

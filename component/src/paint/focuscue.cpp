@@ -30,7 +30,7 @@ bool focusGoesUnseen(const PaintContext &focused, const PaintContext &unfocused)
 }
 
 FocusCueMemo::Look FocusCueMemo::lookOf(const PaintContext &focused, const PaintContext &unfocused,
-                                        quint64 settingsRevision)
+                                        quint32 settingsRevision)
 {
     Look look;
     look.settingsRevision = settingsRevision;
@@ -52,7 +52,7 @@ FocusCueMemo::Look FocusCueMemo::lookOf(const PaintContext &focused, const Paint
 }
 
 bool FocusCueMemo::focusGoesUnseen(const PaintContext &focused, const PaintContext &unfocused,
-                                   quint64 settingsRevision)
+                                   quint32 settingsRevision)
 {
     Look look = lookOf(focused, unfocused, settingsRevision);
     if (!m_known || !(look == m_look)) {

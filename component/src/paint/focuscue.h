@@ -20,13 +20,13 @@ class FocusCueMemo
 {
 public:
     bool focusGoesUnseen(const PaintContext &focused, const PaintContext &unfocused,
-                         quint64 settingsRevision);
+                         quint32 settingsRevision);
 
 private:
     // What the two renders depend on besides the settings: the contexts less the focus.
     struct Look
     {
-        quint64 settingsRevision = 0;
+        quint32 settingsRevision = 0;
         QRect rect, mainRect, dropDownRect;
         VisualState state = VisualState::Normal, dropDownState = VisualState::Normal;
         VisualState unfocusedState = VisualState::Normal;
@@ -41,7 +41,7 @@ private:
         friend bool operator==(const Look &, const Look &) = default;
     };
     static Look lookOf(const PaintContext &focused, const PaintContext &unfocused,
-                       quint64 settingsRevision);
+                       quint32 settingsRevision);
 
     bool m_known = false;
     bool m_unseen = false;
