@@ -55,12 +55,14 @@ bool FocusCueMemo::focusGoesUnseen(const PaintContext &focused, const PaintConte
                                    quint32 settingsRevision)
 {
     Look look = lookOf(focused, unfocused, settingsRevision);
-    if (!m_known || !(look == m_look)) {
-        m_unseen = corvanta::focusGoesUnseen(focused, unfocused);
-        m_look = std::move(look);
-        m_known = true;
+    for (const std::optional<Answer> &answer : m_answers) {
+        if (answer && answer->look == look)
+            return answer->unseen;
     }
-    return m_unseen;
+    const bool unseen = corvanta::focusGoesUnseen(focused, unfocused);
+    m_answers[m_next] = Answer{std::move(look), unseen};
+    m_next = (m_next + 1) % m_answers.size();
+    return unseen;
 }
 
 } // namespace corvanta

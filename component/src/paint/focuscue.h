@@ -5,6 +5,9 @@
 
 #include "buttonpainter.h"
 
+#include <array>
+#include <optional>
+
 namespace corvanta {
 
 // Whether the keyboard focus would go unseen: the button, painted with the focus, looks just
@@ -13,9 +16,9 @@ namespace corvanta {
 bool focusGoesUnseen(const PaintContext &focused, const PaintContext &unfocused);
 
 // focusGoesUnseen for one button, worked out once per look: the answer takes two renders,
-// and a focused button repaints in the same look over and over (a hover, a caret elsewhere,
-// a window above it). The look is the two contexts and the revision of the button's
-// settings, which the button bumps on every change of them.
+// and a focused button repaints in the same few looks over and over (the mouse coming and
+// going, a press, a window above it). The look is the two contexts and the revision of the
+// button's settings, which the button bumps on every change of them.
 class FocusCueMemo
 {
 public:
@@ -43,9 +46,14 @@ private:
     static Look lookOf(const PaintContext &focused, const PaintContext &unfocused,
                        quint32 settingsRevision);
 
-    bool m_known = false;
-    bool m_unseen = false;
-    Look m_look;
+    struct Answer
+    {
+        Look look;
+        bool unseen = false;
+    };
+    // The last few looks, as many as a focused button's states: focus, over, down, disabled.
+    std::array<std::optional<Answer>, 4> m_answers;
+    size_t m_next = 0; // the one to replace next
 };
 
 } // namespace corvanta

@@ -27,6 +27,12 @@ void hover(Corvantav1 &b)
     QCoreApplication::sendEvent(&b, &e);
 }
 
+void leave(Corvantav1 &b)
+{
+    QEvent e(QEvent::Leave);
+    QCoreApplication::sendEvent(&b, &e);
+}
+
 // Whether the button's next paint adds the focus indicator.
 bool cueShown(Corvantav1 &b)
 {
@@ -100,6 +106,16 @@ private slots:
         }) << true << false;
         // Under the mouse the button looks the same with the focus or without.
         QTest::addRow("hover") << redFocusBack << Change(hover) << false << true;
+        // The answer for the focus look from before the change must not come back.
+        QTest::addRow("focus back colour set under the mouse")
+            << none << Change([redFocusBack](Corvantav1 &b) {
+                   hover(b);
+                   b.grab();
+                   redFocusBack(b);
+                   b.grab();
+                   leave(b);
+               })
+            << true << false;
     }
 
     void followsChangesOfTheLook()
