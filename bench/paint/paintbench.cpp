@@ -238,6 +238,44 @@ void hoverInWindow(benchmark::State &st, QWidget *window, QWidget *w, QPoint awa
     }
 }
 
+// Hover over one shaped button of ours in a small window of its own, against a QPushButton
+// (Fusion) in the same place of a window like it: the pointer onto the button and off it
+// again, through the window system, with the repaints that causes.
+struct ShapedHover
+{
+    QWidget *window = nullptr;
+    QWidget *button = nullptr;
+};
+
+constexpr QPoint shapedHoverAt(20, 20), shapedHoverAway(150, 70);
+
+ShapedHover &shapedHover(bool ours)
+{
+    static ShapedHover windows[2];
+    ShapedHover &h = windows[ours];
+    if (h.window)
+        return h;
+    h.window = new QWidget;
+    // Clear of the other windows: the window system sends the pointer to the one on top.
+    h.window->setGeometry(560, ours ? 10 : 110, 160, 80);
+    const StyleCase shaped{"shaped_hover", "MyButton4(2)"};
+    h.button = button(shaped, State::Normal, ours);
+    h.button->setParent(h.window);
+    h.button->setGeometry(QRect(shapedHoverAt, buttonSize));
+    h.button->show();
+    h.window->show();
+    env->host->activateWindow(); // the focus figures need the focus in the buttons' window
+    if (!QTest::qWaitForWindowExposed(h.window) || !QTest::qWaitForWindowActive(env->host))
+        qFatal("the shaped hover window did not come up");
+    return h;
+}
+
+void hoverShaped(benchmark::State &st, bool ours)
+{
+    ShapedHover &h = shapedHover(ours);
+    hoverInWindow(st, h.window, h.button, shapedHoverAway);
+}
+
 // Counts the paint events each widget gets, for finding out what a hover repaints.
 class PaintCounter : public QObject
 {
@@ -514,6 +552,11 @@ int main(int argc, char *argv[])
     });
     pairs.push_back({"Hover over the Appearance panel's buttons", "window/hover/appearance/ours",
                      "window/hover/appearance/stock", 1.0});
+    // Hover over one shaped button in a small window.
+    add("button/shaped/hover/ours", [](benchmark::State &st) { hoverShaped(st, true); });
+    add("button/shaped/hover/qpushbutton", [](benchmark::State &st) { hoverShaped(st, false); });
+    pairs.push_back({"Shaped, hover enter+leave", "button/shaped/hover/ours",
+                     "button/shaped/hover/qpushbutton", 0.8});
     if (qEnvironmentVariableIsSet("CORVANTA_BENCH_COUNT_PAINTS")) {
         PaintCounter counter;
         const auto all = env->window->findChildren<QWidget *>();

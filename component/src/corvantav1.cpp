@@ -218,7 +218,9 @@ PaintContext Corvantav1Private::withFocusCue(PaintContext c) const
     main.focused = dropDown.focused = false;
     unfocused.state = resolveState(main);
     unfocused.dropDownState = resolveState(dropDown);
-    c.focusCue = focusGoesUnseen(c, unfocused);
+    if (!focusCue)
+        focusCue = std::make_unique<FocusCueMemo>();
+    c.focusCue = focusCue->focusGoesUnseen(c, unfocused, settingsRevision);
     return c;
 }
 
@@ -286,6 +288,7 @@ void Corvantav1Private::updateMask()
 
 void Corvantav1Private::changed(Change change)
 {
+    ++settingsRevision;
     if (applyingRecord) {
         pendingLayout = pendingLayout || change == Change::Layout;
         return;

@@ -18,6 +18,7 @@ class QMenu;
 
 namespace corvanta {
 
+class FocusCueMemo;
 class TooltipController;
 
 class Corvantav1Private
@@ -134,6 +135,10 @@ public:
     // The shaped style's exact shape, for hit testing (the mask is coarser); empty: the whole
     // rectangle.
     QRegion shape;
+    // Bumped by every change of the settings: what withFocusCue's memo keys the look on.
+    quint32 settingsRevision = 0;
+    // Made on the first paint with the keyboard focus: most buttons never get it.
+    mutable std::unique_ptr<FocusCueMemo> focusCue;
 };
 
 // The settings of a button, for the painters, the preview and the tooltip.

@@ -331,14 +331,37 @@ QRect captionPlate(const QRect &box)
         .adjusted(-2, -1, 2, 1);
 }
 
+// What a shaped button's region is made of: the picture's shape (the cached region itself, so
+// that comparing it is mostly comparing a pointer), where it and the caption lie.
+struct ShapeKey
+{
+    QRegion picture;
+    QRect pictureAt, dropDown, caption, rect;
+    friend bool operator==(const ShapeKey &, const ShapeKey &) = default;
+};
+
+size_t qHash(const ShapeKey &k, size_t seed)
+{
+    const QRect bounds = k.picture.boundingRect();
+    return qHashMulti(seed, bounds.x(), bounds.y(), bounds.width(), bounds.height(),
+                      k.picture.rectCount(), k.pictureAt.x(), k.pictureAt.y(), k.caption.x(),
+                      k.caption.y(), k.caption.width(), k.rect.width(), k.rect.height());
+}
+
 QRegion shapeOf(const PaintContext &c, const Content &content)
 {
     const PictureAsset &normal = c.options->pictures.normal;
     if (normal.isNull() || content.layout.picture.isEmpty())
         return QRegion(c.rect);
     const QList<QRgb> keys = keyColors(*c.options, c.palette, normal.form());
-    QRegion shape = pictureShape(normal, content.layout.picture.size(), keys)
-                        .translated(content.layout.picture.topLeft());
+    const ShapeKey key{pictureShape(normal, content.layout.picture.size(), keys),
+                       content.layout.picture, c.dropDownRect, content.layout.caption, c.rect};
+    // Adding the caption's plate to a picture's many rectangles costs more than the rest of a
+    // paint; every paint of a button asks for the same region.
+    static RecentCache<ShapeKey, QRegion> shapes(256, 1000);
+    if (const QRegion *cached = shapes.find(key))
+        return *cached;
+    QRegion shape = key.picture.translated(content.layout.picture.topLeft());
     if (!c.dropDownRect.isEmpty())
         shape += c.dropDownRect;
     // Where the caption runs past the picture's edge, a plate under it belongs to the button,
@@ -348,7 +371,7 @@ QRegion shapeOf(const PaintContext &c, const Content &content)
         if (!(QRegion(plate) - shape).isEmpty())
             shape += plate;
     }
-    return shape & c.rect;
+    return shapes.insert(key, shape & c.rect, 1);
 }
 
 QColor captionColorFor(const PaintContext &c, const StylePainter &style, const StyleEnv &env,

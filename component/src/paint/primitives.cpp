@@ -206,6 +206,73 @@ void renderBevel(QPainter &p, const QRect &rect, const QColor &topLeft, const QC
     p.restore();
 }
 
+namespace {
+
+// A dot in the corner of a 2 x 2 tile, its origin on each edge's first dot: one fill an edge
+// with the same pixels as a fill a dot.
+void fillDots(QPainter &p, const QRect &r, QPoint origin, const QBrush &dots)
+{
+    p.setBrushOrigin(origin);
+    p.fillRect(r, dots);
+}
+
+QBrush dotTile(const QColor &color)
+{
+    QImage tile(2, 2, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    tile.setPixel(0, 0, qPremultiply(color.rgba()));
+    return QBrush(tile);
+}
+
+// One horizontal and one vertical run of dots, each starting with a dot: every edge of a
+// dotted rectangle is one of them.
+struct DotRuns
+{
+    QImage across, down;
+};
+
+struct DotRunsKey
+{
+    QSize size;
+    int scale;
+    QRgb color;
+    QPainter::RenderHints hints;
+    friend bool operator==(const DotRunsKey &, const DotRunsKey &) = default;
+};
+
+size_t qHash(const DotRunsKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.size.width(), k.size.height(), k.scale, k.color, k.hints.toInt());
+}
+
+QImage dotRun(QSize size, int scale, const QBrush &dots, QPainter::RenderHints hints)
+{
+    QImage run(size * scale, QImage::Format_ARGB32_Premultiplied);
+    run.setDevicePixelRatio(scale);
+    run.fill(Qt::transparent);
+    QPainter p(&run);
+    p.setRenderHints(hints);
+    fillDots(p, QRect(QPoint(), size), QPoint(), dots);
+    return run;
+}
+
+const DotRuns &dotRunsFor(QSize size, int scale, const QColor &color, QPainter::RenderHints hints)
+{
+    // A window's focus rectangles come in few sizes; every one used within a second stays.
+    static RecentCache<DotRunsKey, DotRuns> cache(64, 1000);
+    const DotRunsKey key{size, scale, color.rgba(), hints};
+    if (const DotRuns *cached = cache.find(key))
+        return *cached;
+    const QBrush dots = dotTile(color);
+    DotRuns runs;
+    runs.across = dotRun(QSize(size.width(), 1), scale, dots, hints);
+    if (size.height() > 3)
+        runs.down = dotRun(QSize(1, size.height() - 3), scale, dots, hints);
+    return cache.insert(key, std::move(runs), 1);
+}
+
+} // namespace
+
 void renderFocusRect(QPainter &p, const QRect &rect, const QColor &color)
 {
     if (rect.width() < 2 || rect.height() < 2)
@@ -218,23 +285,26 @@ void renderFocusRect(QPainter &p, const QRect &rect, const QColor &color)
     const bool wholePixels = t.type() <= QTransform::TxScale && scale == t.m22() && scale >= 1 &&
                              scale == std::floor(scale) && t.dx() == std::floor(t.dx()) &&
                              t.dy() == std::floor(t.dy());
-    if (wholePixels) {
-        // A dot in the corner of a 2 x 2 tile, its origin on each edge's first dot: one fill an
-        // edge with the same pixels as a fill a dot.
-        QImage tile(2, 2, QImage::Format_ARGB32_Premultiplied);
-        tile.fill(Qt::transparent);
-        tile.setPixel(0, 0, qPremultiply(color.rgba()));
-        const QBrush dots(tile);
-        auto edge = [&](const QRect &r, QPoint origin) {
-            p.setBrushOrigin(origin);
-            p.fillRect(r, dots);
-        };
-        const int w = rect.width(), h = rect.height();
-        edge(QRect(rect.left(), rect.top(), w, 1), rect.topLeft());
-        edge(QRect(rect.left(), rect.bottom(), w, 1), QPoint(rect.left(), rect.bottom()));
+    const int w = rect.width(), h = rect.height();
+    if (wholePixels && color.alpha() == 255 &&
+        p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        // The edges' dots drawn once into images: a blit costs less than a textured fill.
+        const DotRuns &runs = dotRunsFor(rect.size(), int(scale), color, p.renderHints());
+        p.drawImage(rect.topLeft(), runs.across);
+        p.drawImage(QPoint(rect.left(), rect.bottom()), runs.across);
         if (h > 3) {
-            edge(QRect(rect.left(), rect.top() + 2, 1, h - 3), rect.topLeft());
-            edge(QRect(rect.right(), rect.top() + 2, 1, h - 3), QPoint(rect.right(), rect.top()));
+            p.drawImage(QPoint(rect.left(), rect.top() + 2), runs.down);
+            p.drawImage(QPoint(rect.right(), rect.top() + 2), runs.down);
+        }
+    } else if (wholePixels) {
+        const QBrush dots = dotTile(color);
+        fillDots(p, QRect(rect.left(), rect.top(), w, 1), rect.topLeft(), dots);
+        fillDots(p, QRect(rect.left(), rect.bottom(), w, 1), QPoint(rect.left(), rect.bottom()),
+                 dots);
+        if (h > 3) {
+            fillDots(p, QRect(rect.left(), rect.top() + 2, 1, h - 3), rect.topLeft(), dots);
+            fillDots(p, QRect(rect.right(), rect.top() + 2, 1, h - 3),
+                     QPoint(rect.right(), rect.top()), dots);
         }
     } else {
         for (int x = rect.left(); x <= rect.right(); x += 2) {

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <array>
+#include <cmath>
 
 namespace corvanta {
 namespace {
@@ -145,6 +146,68 @@ QImage tinted(const QImage &mask, const QColor &color)
     return image;
 }
 
+// The pixels of the focus outline: the edge of the shape eroded by inset.
+QRegion focusOutline(const QRegion &shape, int inset)
+{
+    const QRegion inner = eroded(shape, inset);
+    return inner - eroded(inner, 1);
+}
+
+// Every other pixel of the outline, as a dotted focus rectangle has them.
+void paintFocusDots(QPainter &p, const QRegion &outline, const QColor &color)
+{
+    for (const QRect &r : outline) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left() + ((r.left() + y) & 1); x <= r.right(); x += 2)
+                p.fillRect(QRect(x, y, 1, 1), color);
+        }
+    }
+}
+
+// The dotted outline drawn once into an image at a whole pixel ratio, to be drawn at `at`.
+struct FocusDots
+{
+    QPoint at;
+    QImage image;
+};
+
+struct FocusDotsKey
+{
+    QList<QRect> shape;
+    int inset;
+    int scale;
+    QRgb color;
+    friend bool operator==(const FocusDotsKey &, const FocusDotsKey &) = default;
+};
+
+size_t qHash(const FocusDotsKey &k, size_t seed)
+{
+    for (const QRect &r : k.shape)
+        seed = qHashMulti(seed, r.x(), r.y(), r.width(), r.height());
+    return qHashMulti(seed, k.inset, k.scale, k.color);
+}
+
+const FocusDots &focusDotsOf(const QRegion &shape, int inset, int scale, const QColor &color)
+{
+    static QCache<FocusDotsKey, FocusDots> cache(256);
+    const FocusDotsKey key{QList<QRect>(shape.begin(), shape.end()), inset, scale, color.rgba()};
+    if (const FocusDots *cached = cache.object(key))
+        return *cached;
+    auto *dots = new FocusDots;
+    const QRegion outline = focusOutline(shape, inset);
+    const QRect bounds = outline.boundingRect();
+    dots->at = bounds.topLeft();
+    dots->image = canvas(bounds, scale);
+    if (!outline.isEmpty()) {
+        QPainter p(&dots->image);
+        p.translate(-bounds.topLeft());
+        paintFocusDots(p, outline, color);
+    }
+    const int cost = int(dots->image.sizeInBytes() / 1024) + 1;
+    cache.insert(key, dots, cost);
+    return *dots;
+}
+
 // The shaped style: the button is its picture. The face is the picture's shape; a rim in
 // the border colour follows its edge, raised under the mouse and sunken when pressed.
 class ShapedStylePainter : public StylePainter
@@ -205,18 +268,23 @@ public:
     void paintFocus(QPainter &p, const QRect &rect, const QRegion &shape, const FaceInput &in,
                     const StyleEnv &env) const override
     {
-        const QRegion inner = eroded(shape.isEmpty() ? QRegion(rect) : shape,
-                                     Metrics::shapeFocusInset + qMax(0, in.borderWidth));
-        const QRegion outline = inner - eroded(inner, 1);
+        const QRegion &outer = shape.isEmpty() ? QRegion(rect) : shape;
+        const int inset = Metrics::shapeFocusInset + qMax(0, in.borderWidth);
         const QColor color = captionColor(in, env);
         p.save();
         p.setRenderHint(QPainter::Antialiasing, false);
-        // Every other pixel of the outline, as a dotted focus rectangle has them.
-        for (const QRect &r : outline) {
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                for (int x = r.left() + ((r.left() + y) & 1); x <= r.right(); x += 2)
-                    p.fillRect(QRect(x, y, 1, 1), color);
-            }
+        // At whole device pixels an opaque outline blits from an image with the same pixels.
+        const QTransform &t = p.deviceTransform();
+        const qreal scale = t.m11();
+        const bool wholePixels = t.type() <= QTransform::TxScale && scale == t.m22() &&
+                                 scale >= 1 && scale == std::floor(scale) &&
+                                 t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+        if (wholePixels && color.alpha() == 255 &&
+            p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+            const FocusDots &dots = focusDotsOf(outer, inset, int(scale), color);
+            p.drawImage(dots.at, dots.image);
+        } else {
+            paintFocusDots(p, focusOutline(outer, inset), color);
         }
         p.restore();
     }
