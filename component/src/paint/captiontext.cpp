@@ -14,7 +14,9 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace corvanta {
@@ -55,6 +57,103 @@ qreal lineX(const CaptionLines &lines, int boxWidth, qreal lineWidth)
     if (lines.alignment & Qt::AlignHCenter)
         return (boxWidth - lineWidth) / 2;
     return 0;
+}
+
+// What a caption's shaped lines in one face depend on. The box's size and the alignment
+// only place the lines.
+struct ShapeKey
+{
+    QString text;
+    QFont font;        // the button's
+    QFont drawFont;    // the face shaped
+    QList<int> breaks; // each line's start and length
+    int mnemonic;
+    bool rightToLeft;
+    friend bool operator==(const ShapeKey &, const ShapeKey &) = default;
+};
+
+ShapeKey shapeKey(const CaptionLines &lines, const QFont &drawFont)
+{
+    ShapeKey key{lines.text, lines.font, drawFont, {}, lines.mnemonic, lines.rightToLeft};
+    key.breaks.reserve(qsizetype(2 * lines.lines.size()));
+    for (const auto &line : lines.lines)
+        key.breaks << line.start << line.length;
+    return key;
+}
+
+// A caption's lines shaped in one face, and the union of each line's glyph boxes relative
+// to the line's origin (none where a glyph has no face to measure it in), found when first
+// asked for.
+struct ShapedEntry
+{
+    ShapeKey key;
+    std::shared_ptr<QTextLayout> layout;
+    std::vector<std::optional<QRectF>> ink;
+    bool inkKnown = false;
+};
+
+// Shaping is most of what measuring and drawing a caption cost, and a new caption is asked
+// for its lines, its glyphs' boxes and its drawing within one paint: the last few shaped
+// captions are kept for the next of those steps. Few enough that looking through them costs
+// less than hashing a key.
+class ShapedRing
+{
+public:
+    ShapedEntry *find(const ShapeKey &key)
+    {
+        for (ShapedEntry &entry : m_entries) {
+            if (entry.layout && entry.key == key)
+                return &entry;
+        }
+        return nullptr;
+    }
+
+    ShapedEntry &insert(ShapeKey key, std::shared_ptr<QTextLayout> layout)
+    {
+        ShapedEntry &entry = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        entry = {std::move(key), std::move(layout), {}, false};
+        return entry;
+    }
+
+private:
+    std::array<ShapedEntry, 8> m_entries;
+    size_t m_next = 0;
+};
+
+ShapedRing &shapedCaptions()
+{
+    static ShapedRing ring;
+    return ring;
+}
+
+// The union of the line's glyph boxes, relative to its origin.
+std::optional<QRectF> lineInk(const QTextLine &line)
+{
+    QRectF bounds;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        if (!font.isValid())
+            return std::nullopt;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype g = 0; g < glyphs.size(); ++g) {
+            const QRectF box = font.boundingRect(glyphs.at(g));
+            if (!box.isEmpty())
+                bounds |= box.translated(positions.at(g));
+        }
+    }
+    return bounds;
+}
+
+const std::vector<std::optional<QRectF>> &inkOf(ShapedEntry &entry)
+{
+    if (!entry.inkKnown) {
+        for (int i = 0; i < entry.layout->lineCount(); ++i)
+            entry.ink.push_back(lineInk(entry.layout->lineAt(i)));
+        entry.inkKnown = true;
+    }
+    return entry.ink;
 }
 
 // The lines laid out in drawFont with the breaks of the button's font; a substitute face is
@@ -103,6 +202,29 @@ std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines
         formats << range;
     }
     return layOut();
+}
+
+// The lines as drawnLines lays them out, shaped once for the steps that ask in turn.
+struct Shaped
+{
+    ShapedEntry *entry;
+    std::vector<QTextLine> lines;
+};
+
+Shaped shapedLines(const CaptionLines &lines, const QFont &drawFont)
+{
+    ShapeKey key = shapeKey(lines, drawFont);
+    Shaped shaped{shapedCaptions().find(key), {}};
+    if (shaped.entry) {
+        const QTextLayout &layout = *shaped.entry->layout;
+        for (int i = 0; i < layout.lineCount(); ++i)
+            shaped.lines.push_back(layout.lineAt(i));
+        return shaped;
+    }
+    auto layout = std::make_shared<QTextLayout>();
+    shaped.lines = drawnLines(*layout, lines, drawFont);
+    shaped.entry = &shapedCaptions().insert(std::move(key), std::move(layout));
+    return shaped;
 }
 
 // The logical pixels the glyphs cover when drawn in drawFont at the pixel ratio, relative
@@ -184,27 +306,20 @@ constexpr int boundSlack = 3;
 // lines' box; none when some glyph has no face to measure it in.
 std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFont)
 {
-    QTextLayout layout;
-    const std::vector<QTextLine> made = drawnLines(layout, lines, drawFont);
+    const Shaped shaped = shapedLines(lines, drawFont);
+    const std::vector<QTextLine> &made = shaped.lines;
     if (made.size() != lines.lines.size())
         return std::nullopt;
+    const std::vector<std::optional<QRectF>> &ink = inkOf(*shaped.entry);
     QRectF bounds;
     for (size_t i = 0; i < made.size(); ++i) {
         const QTextLine &drawn = made[i];
         const QPointF at(lineX(lines, lines.size.width(), lines.lines[i].width),
                          int(i) * lines.pitch + lines.ascent - drawn.ascent());
-        for (const QGlyphRun &run : drawn.glyphRuns()) {
-            const QRawFont font = run.rawFont();
-            if (!font.isValid())
-                return std::nullopt;
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype g = 0; g < glyphs.size(); ++g) {
-                const QRectF box = font.boundingRect(glyphs.at(g));
-                if (!box.isEmpty())
-                    bounds |= box.translated(positions.at(g) + at);
-            }
-        }
+        if (!ink[i])
+            return std::nullopt;
+        if (!ink[i]->isEmpty())
+            bounds |= ink[i]->translated(at);
         if (lines.mnemonic >= lines.lines[i].start &&
             lines.mnemonic < lines.lines[i].start + lines.lines[i].length) {
             // The underline runs under the letter, at most the line's width, below the
@@ -281,6 +396,21 @@ struct OneLine
     int width;
 };
 
+// Whether lines, one line holding all of the text, stays one line at its box's width. A
+// line breaks at a blank where the text up to there, with its trailing blanks and what its
+// last glyph reaches past its advance, is wider than the line: that is never the case where
+// no trailing blank follows the text and every glyph ends inside the box.
+bool fitsOnOneLine(const CaptionLines &lines, ShapedEntry &shaped)
+{
+    const qreal box = lines.size.width();
+    if (lines.lines.front().width > box || lines.text.isEmpty() || lines.text.back().isSpace() ||
+        lines.text.contains(QChar(QChar::SoftHyphen)))
+        return false;
+    // Glyph boxes and positions are in Qt's 64ths of a pixel, so compare exactly.
+    const std::optional<QRectF> &ink = inkOf(shaped).front();
+    return ink && ink->right() <= box;
+}
+
 } // namespace
 
 CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
@@ -317,7 +447,8 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
 
     // At blanks; only a word wider than the line breaks inside, and then the caption asks
     // for that word's width, so a layout looking for room that holds it looks further.
-    QTextLayout layout(out.text, font);
+    const auto shaped = std::make_shared<QTextLayout>(out.text, font);
+    QTextLayout &layout = *shaped;
     qreal widest = 0;
     for (const auto wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
         layout.setTextOption(textOption(out.rightToLeft, wrap));
@@ -341,11 +472,16 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     out.size = QSize(int(std::ceil(widest - 0.01)),
                      lineCount == 0 ? 0 : (lineCount - 1) * out.pitch + fm.height());
 
+    // Without an underlined letter these are the lines drawn in the button's font.
+    ShapedEntry *entry =
+        out.mnemonic < 0 ? &shapedCaptions().insert(shapeKey(out, font), shaped) : nullptr;
     if (out.lines.size() == 1 && out.lines.front().start == 0 &&
         out.lines.front().length == out.text.size() && widest <= width) {
+        // The caption is then drawn in a box of its own width, and laid out again at that.
+        const int narrowest = entry && fitsOnOneLine(out, *entry) ? out.size.width() : width;
         const OneLine *known = oneLine.find(oneLineKey);
-        if (!known || width < known->width)
-            oneLine.insert(oneLineKey, {out, width}, 1);
+        if (!known || narrowest < known->width)
+            oneLine.insert(oneLineKey, {out, narrowest}, 1);
     }
     return aligned(cache.insert(key, std::move(out), 1));
 }
@@ -382,8 +518,8 @@ void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
 void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
                       const QFont &drawFont, const std::vector<CaptionCopy> &copies)
 {
-    QTextLayout layout;
-    const std::vector<QTextLine> made = drawnLines(layout, lines, drawFont);
+    const Shaped shaped = shapedLines(lines, drawFont);
+    const std::vector<QTextLine> &made = shaped.lines;
     for (const CaptionCopy &copy : copies) {
         p.setPen(copy.color);
         const QRect at = box.translated(copy.offset);
