@@ -14,6 +14,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -333,6 +334,122 @@ std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFo
     return bounds;
 }
 
+// The lines in drawFont as drawnLines first lays them out, before fitting their widths.
+std::vector<QTextLine> naturalLines(QTextLayout &layout, const CaptionLines &lines,
+                                    const QFont &drawFont)
+{
+    layout.setText(lines.text);
+    layout.setFont(drawFont);
+    layout.setTextOption(textOption(lines.rightToLeft, QTextOption::WrapAnywhere));
+    if (lines.mnemonic >= 0) {
+        QTextLayout::FormatRange range;
+        range.start = lines.mnemonic;
+        range.length = 1;
+        range.format.setFontUnderline(true);
+        layout.setFormats({range});
+    }
+    std::vector<QTextLine> made;
+    layout.beginLayout();
+    for (const auto &line : lines.lines) {
+        QTextLine natural = layout.createLine();
+        if (!natural.isValid())
+            break;
+        natural.setNumColumns(line.length);
+        natural.setPosition(QPointF(0, 0));
+        made.push_back(natural);
+    }
+    layout.endLayout();
+    return made;
+}
+
+// Whether letter spacing moves every glyph of the text by the same gap past the one before:
+// one glyph a letter, in scripts whose letters stand apart.
+bool spacedLetterByLetter(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.isMark() || c.isSurrogate())
+            return false;
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// glyphBounds for a substitute face, taken from its natural lines alone: fitting a line adds
+// the same gap after each letter, so the glyph with n glyphs left of it moves by n gaps,
+// give or take the gap's rounding to 64ths of a pixel. Where that does not hold (a ligature,
+// which the spacing breaks up, a mark, a script that joins its letters), the fitted lines are
+// measured instead.
+std::optional<QRectF> fittedGlyphBounds(const CaptionLines &lines, const QFont &drawFont)
+{
+    if (!spacedLetterByLetter(lines.text) || shapedCaptions().find(shapeKey(lines, drawFont)))
+        return glyphBounds(lines, drawFont);
+    QTextLayout layout;
+    const std::vector<QTextLine> made = naturalLines(layout, lines, drawFont);
+    if (made.size() != lines.lines.size())
+        return std::nullopt;
+    QRectF bounds;
+    struct Glyph
+    {
+        qreal x;
+        QRectF box;
+    };
+    std::vector<Glyph> glyphs;
+    for (size_t i = 0; i < made.size(); ++i) {
+        const QTextLine &natural = made[i];
+        const CaptionLines::Line &line = lines.lines[i];
+        glyphs.clear();
+        for (const QGlyphRun &run : natural.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            if (!font.isValid())
+                return std::nullopt;
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < indexes.size(); ++g)
+                glyphs.push_back({positions.at(g).x(),
+                                  font.boundingRect(indexes.at(g)).translated(positions.at(g))});
+        }
+        int blanks = 0; // trailing, which may have no glyphs
+        while (blanks < line.length &&
+               lines.text.at(line.start + line.length - 1 - blanks).isSpace())
+            ++blanks;
+        const auto count = qsizetype(glyphs.size());
+        if (count != line.length && count != line.length - blanks)
+            return glyphBounds(lines, drawFont);
+        // Left to right as drawn, whichever the direction.
+        std::stable_sort(glyphs.begin(), glyphs.end(),
+                         [](const Glyph &a, const Glyph &b) { return a.x < b.x; });
+        const qreal gap = (line.width - natural.naturalTextWidth()) / qMax(1, line.length);
+        const QPointF at(lineX(lines, lines.size.width(), line.width),
+                         int(i) * lines.pitch + lines.ascent - natural.ascent());
+        for (size_t n = 0; n < glyphs.size(); ++n) {
+            if (glyphs[n].box.isEmpty())
+                continue;
+            const qreal rounding = qreal(n + 1) / 64;
+            bounds |= glyphs[n]
+                          .box.translated(at.x() + qreal(n) * gap, at.y())
+                          .adjusted(-rounding, 0, rounding, 0);
+        }
+        if (lines.mnemonic >= line.start && lines.mnemonic < line.start + line.length) {
+            const QFontMetricsF fm(drawFont);
+            const qreal baseline = at.y() + natural.ascent();
+            const qreal rounding = qreal(line.length + 1) / 64;
+            bounds |=
+                QRectF(at.x() - rounding, baseline,
+                       qMax<qreal>(1, qMax(line.width, natural.naturalTextWidth())) + 2 * rounding,
+                       fm.underlinePos() + 2 * fm.lineWidth() + 1);
+        }
+    }
+    return bounds;
+}
+
 } // namespace
 
 QRect captionInkBound(const CaptionLines &lines)
@@ -350,7 +467,7 @@ QRect captionInkBound(const CaptionLines &lines)
     std::optional<QRectF> glyphs = glyphBounds(lines, lines.font);
     const QFont substitute = captionDrawingFont(lines.font, 2);
     if (glyphs && substitute != lines.font) {
-        if (const std::optional<QRectF> more = glyphBounds(lines, substitute))
+        if (const std::optional<QRectF> more = fittedGlyphBounds(lines, substitute))
             *glyphs |= *more;
         else
             glyphs.reset();
