@@ -513,10 +513,9 @@ struct OneLine
     int width;
 };
 
-// Whether lines, one line holding all of the text, stays one line at its box's width. A
-// line breaks at a blank where the text up to there, with its trailing blanks and what its
-// last glyph reaches past its advance, is wider than the line: that is never the case where
-// no trailing blank follows the text and every glyph ends inside the box.
+// Whether lines, one line holding all of the text, stays one line at its box's width. Qt
+// breaks a line at a blank only where the text up to the next blank is wider than the line;
+// taken the safe side: no trailing blank, no soft hyphen, and every glyph ends inside the box.
 bool fitsOnOneLine(const CaptionLines &lines, ShapedEntry &shaped)
 {
     const qreal box = lines.size.width();
