@@ -161,7 +161,7 @@ const std::vector<std::optional<QRectF>> &inkOf(ShapedEntry &entry)
 // a few per cent wider or narrower, and the difference is spread over the letter gaps, so
 // each line takes the width the button's font gives it.
 std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines,
-                                  const QFont &drawFont)
+                                  const QFont &drawFont, const std::vector<qreal> &natural = {})
 {
     layout.setText(lines.text);
     layout.setFont(drawFont);
@@ -189,12 +189,19 @@ std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines
         layout.endLayout();
         return made;
     };
-    std::vector<QTextLine> made = layOut();
-    if (drawFont == lines.font)
-        return made;
-    for (size_t i = 0; i < made.size(); ++i) {
+    // The natural widths, where not given, from the lines laid out before fitting.
+    std::vector<qreal> widths = natural;
+    if (widths.empty() || drawFont == lines.font) {
+        const std::vector<QTextLine> made = layOut();
+        if (drawFont == lines.font)
+            return made;
+        widths.clear();
+        for (const QTextLine &line : made)
+            widths.push_back(line.naturalTextWidth());
+    }
+    for (size_t i = 0; i < widths.size(); ++i) {
         const CaptionLines::Line &line = lines.lines[i];
-        const qreal gap = (line.width - made[i].naturalTextWidth()) / qMax(1, line.length);
+        const qreal gap = (line.width - widths[i]) / qMax(1, line.length);
         QTextLayout::FormatRange range;
         range.start = line.start;
         range.length = line.length;
@@ -421,8 +428,16 @@ std::optional<QRectF> fittedGlyphBounds(const CaptionLines &lines, const QFont &
                lines.text.at(line.start + line.length - 1 - blanks).isSpace())
             ++blanks;
         const auto count = qsizetype(glyphs.size());
-        if (count != line.length && count != line.length - blanks)
+        if (count != line.length && count != line.length - blanks) {
+            // The fitted lines need no second look at the natural ones.
+            std::vector<qreal> widths;
+            for (const QTextLine &n : made)
+                widths.push_back(n.naturalTextWidth());
+            auto fitted = std::make_shared<QTextLayout>();
+            drawnLines(*fitted, lines, drawFont, widths);
+            shapedCaptions().insert(shapeKey(lines, drawFont), std::move(fitted));
             return glyphBounds(lines, drawFont);
+        }
         // Left to right as drawn, whichever the direction.
         std::stable_sort(glyphs.begin(), glyphs.end(),
                          [](const Glyph &a, const Glyph &b) { return a.x < b.x; });
