@@ -3,6 +3,7 @@
 
 #include "captiontext.h"
 
+#include "captionshaping.h"
 #include "recentcache.h"
 
 #include <QFontDatabase>
@@ -15,7 +16,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -58,103 +58,6 @@ qreal lineX(const CaptionLines &lines, int boxWidth, qreal lineWidth)
     if (lines.alignment & Qt::AlignHCenter)
         return (boxWidth - lineWidth) / 2;
     return 0;
-}
-
-// What a caption's shaped lines in one face depend on. The box's size and the alignment
-// only place the lines.
-struct ShapeKey
-{
-    QString text;
-    QFont font;        // the button's
-    QFont drawFont;    // the face shaped
-    QList<int> breaks; // each line's start and length
-    int mnemonic;
-    bool rightToLeft;
-    friend bool operator==(const ShapeKey &, const ShapeKey &) = default;
-};
-
-ShapeKey shapeKey(const CaptionLines &lines, const QFont &drawFont)
-{
-    ShapeKey key{lines.text, lines.font, drawFont, {}, lines.mnemonic, lines.rightToLeft};
-    key.breaks.reserve(qsizetype(2 * lines.lines.size()));
-    for (const auto &line : lines.lines)
-        key.breaks << line.start << line.length;
-    return key;
-}
-
-// A caption's lines shaped in one face, and the union of each line's glyph boxes relative
-// to the line's origin (none where a glyph has no face to measure it in), found when first
-// asked for.
-struct ShapedEntry
-{
-    ShapeKey key;
-    std::shared_ptr<QTextLayout> layout;
-    std::vector<std::optional<QRectF>> ink;
-    bool inkKnown = false;
-};
-
-// Shaping is most of what measuring and drawing a caption cost, and a new caption is asked
-// for its lines, its glyphs' boxes and its drawing within one paint: the last few shaped
-// captions are kept for the next of those steps. Few enough that looking through them costs
-// less than hashing a key.
-class ShapedRing
-{
-public:
-    ShapedEntry *find(const ShapeKey &key)
-    {
-        for (ShapedEntry &entry : m_entries) {
-            if (entry.layout && entry.key == key)
-                return &entry;
-        }
-        return nullptr;
-    }
-
-    ShapedEntry &insert(ShapeKey key, std::shared_ptr<QTextLayout> layout)
-    {
-        ShapedEntry &entry = m_entries[m_next];
-        m_next = (m_next + 1) % m_entries.size();
-        entry = {std::move(key), std::move(layout), {}, false};
-        return entry;
-    }
-
-private:
-    std::array<ShapedEntry, 8> m_entries;
-    size_t m_next = 0;
-};
-
-ShapedRing &shapedCaptions()
-{
-    static ShapedRing ring;
-    return ring;
-}
-
-// The union of the line's glyph boxes, relative to its origin.
-std::optional<QRectF> lineInk(const QTextLine &line)
-{
-    QRectF bounds;
-    for (const QGlyphRun &run : line.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        if (!font.isValid())
-            return std::nullopt;
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype g = 0; g < glyphs.size(); ++g) {
-            const QRectF box = font.boundingRect(glyphs.at(g));
-            if (!box.isEmpty())
-                bounds |= box.translated(positions.at(g));
-        }
-    }
-    return bounds;
-}
-
-const std::vector<std::optional<QRectF>> &inkOf(ShapedEntry &entry)
-{
-    if (!entry.inkKnown) {
-        for (int i = 0; i < entry.layout->lineCount(); ++i)
-            entry.ink.push_back(lineInk(entry.layout->lineAt(i)));
-        entry.inkKnown = true;
-    }
-    return entry.ink;
 }
 
 // The lines laid out in drawFont with the breaks of the button's font; a substitute face is
@@ -222,7 +125,7 @@ struct Shaped
 Shaped shapedLines(const CaptionLines &lines, const QFont &drawFont)
 {
     ShapeKey key = shapeKey(lines, drawFont);
-    Shaped shaped{shapedCaptions().find(key), {}};
+    Shaped shaped{findShaped(key), {}};
     if (shaped.entry) {
         const QTextLayout &layout = *shaped.entry->layout;
         for (int i = 0; i < layout.lineCount(); ++i)
@@ -231,7 +134,7 @@ Shaped shapedLines(const CaptionLines &lines, const QFont &drawFont)
     }
     auto layout = std::make_shared<QTextLayout>();
     shaped.lines = drawnLines(*layout, lines, drawFont);
-    shaped.entry = &shapedCaptions().insert(std::move(key), std::move(layout));
+    shaped.entry = &keepShaped(std::move(key), std::move(layout));
     return shaped;
 }
 
@@ -396,7 +299,7 @@ bool spacedLetterByLetter(QStringView text)
 // measured instead.
 std::optional<QRectF> fittedGlyphBounds(const CaptionLines &lines, const QFont &drawFont)
 {
-    if (!spacedLetterByLetter(lines.text) || shapedCaptions().find(shapeKey(lines, drawFont)))
+    if (!spacedLetterByLetter(lines.text) || findShaped(shapeKey(lines, drawFont)))
         return glyphBounds(lines, drawFont);
     QTextLayout layout;
     const std::vector<QTextLine> made = naturalLines(layout, lines, drawFont);
@@ -435,7 +338,7 @@ std::optional<QRectF> fittedGlyphBounds(const CaptionLines &lines, const QFont &
                 widths.push_back(n.naturalTextWidth());
             auto fitted = std::make_shared<QTextLayout>();
             drawnLines(*fitted, lines, drawFont, widths);
-            shapedCaptions().insert(shapeKey(lines, drawFont), std::move(fitted));
+            keepShaped(shapeKey(lines, drawFont), std::move(fitted));
             return glyphBounds(lines, drawFont);
         }
         // Left to right as drawn, whichever the direction.
@@ -604,8 +507,7 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
                      lineCount == 0 ? 0 : (lineCount - 1) * out.pitch + fm.height());
 
     // Without an underlined letter these are the lines drawn in the button's font.
-    ShapedEntry *entry =
-        out.mnemonic < 0 ? &shapedCaptions().insert(shapeKey(out, font), shaped) : nullptr;
+    ShapedEntry *entry = out.mnemonic < 0 ? &keepShaped(shapeKey(out, font), shaped) : nullptr;
     if (out.lines.size() == 1 && out.lines.front().start == 0 &&
         out.lines.front().length == out.text.size() && widest <= width) {
         // The caption is then drawn in a box of its own width, and laid out again at that.
