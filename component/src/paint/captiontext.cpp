@@ -116,25 +116,28 @@ std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines
 }
 
 // The lines as drawnLines lays them out, shaped once for the steps that ask in turn.
+// The entry lives until the next caption is kept; its layout, which the lines draw from, as
+// long as they do.
 struct Shaped
 {
     ShapedEntry *entry;
+    std::shared_ptr<QTextLayout> layout;
     std::vector<QTextLine> lines;
 };
 
 Shaped shapedLines(const CaptionLines &lines, const QFont &drawFont)
 {
     ShapeKey key = shapeKey(lines, drawFont);
-    Shaped shaped{findShaped(key), {}};
+    Shaped shaped{findShaped(key), {}, {}};
     if (shaped.entry) {
-        const QTextLayout &layout = *shaped.entry->layout;
-        for (int i = 0; i < layout.lineCount(); ++i)
-            shaped.lines.push_back(layout.lineAt(i));
+        shaped.layout = shaped.entry->layout;
+        for (int i = 0; i < shaped.layout->lineCount(); ++i)
+            shaped.lines.push_back(shaped.layout->lineAt(i));
         return shaped;
     }
-    auto layout = std::make_shared<QTextLayout>();
-    shaped.lines = drawnLines(*layout, lines, drawFont);
-    shaped.entry = &keepShaped(std::move(key), std::move(layout));
+    shaped.layout = std::make_shared<QTextLayout>();
+    shaped.lines = drawnLines(*shaped.layout, lines, drawFont);
+    shaped.entry = &keepShaped(std::move(key), shaped.layout);
     return shaped;
 }
 
