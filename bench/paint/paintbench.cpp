@@ -5,6 +5,8 @@
 // baseline, round after round) and printed as the median of the per-round ratios:
 //  - one 99 x 36 button of ours rendered for each style and state, against a QPushButton
 //    (Fusion) of the same size and caption, with an icon where ours has a picture;
+//  - the first paint of a new button for each style, a caption never shown before, against
+//    that of a new QPushButton;
 //  - the whole window rendered, and a panel switch (a tab clicked) with its render, against
 //    the stock-widget window;
 //  - the two gradients of the load step, against one QLinearGradient fill of the same area;
@@ -28,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -375,6 +378,84 @@ void gradientFill(benchmark::State &st, QSize size, QColor color2)
     }
 }
 
+// First paints: each iteration makes a new button with a caption no button has shown, of the
+// case's caption's length, and renders it once. Making, showing and deleting the buttons are
+// outside the time taken (manual timing around the render alone).
+QString captionOf(const layout::ControlDef &def)
+{
+    for (const auto &s : def.settings) {
+        if (std::string_view(s.name) == "caption")
+            return std::get<QString>(s.value);
+    }
+    return QString();
+}
+
+// The caption with its last letters and digits replaced by a count in letters: as long as
+// the original, spaces and mnemonic marks where they were, never the same twice.
+QString freshCaption(const QString &caption)
+{
+    static quint64 count = 0;
+    quint64 n = count++;
+    QString text = caption.isEmpty() ? QStringLiteral("Button") : caption;
+    for (qsizetype i = text.size() - 1, left = 6; i >= 0 && left > 0; --i) {
+        if (!text.at(i).isLetterOrNumber())
+            continue;
+        text[i] = QChar(u'a' + char16_t(n % 26));
+        n /= 26;
+        --left;
+    }
+    return text;
+}
+
+void firstPaint(benchmark::State &st, const StyleCase &style, bool ours)
+{
+    const layout::ControlDef &def = buttonDef(style.button);
+    const corvanta::ButtonSettings base = host::buttonSettings(def, env->assets);
+    const QString caption = captionOf(def);
+    QIcon icon;
+    QSize iconSize;
+    for (const auto &s : def.settings) {
+        if (std::string_view(s.name) == "picture") {
+            const QImage image =
+                env->assets.picture(QString::fromLatin1(std::get<layout::AssetRef>(s.value).name))
+                    .bestImage(32);
+            icon = QIcon(QPixmap::fromImage(image));
+            iconSize = image.size().boundedTo(QSize(32, 32));
+        }
+    }
+    env->focusSink->setFocus(Qt::TabFocusReason);
+    QImage image(buttonSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (auto _ : st) {
+        QWidget *w = nullptr;
+        const QString text = freshCaption(caption);
+        if (ours) {
+            corvanta::ButtonSettings settings = base;
+            settings.set(QStringLiteral("caption"), text);
+            QString error;
+            w = env->factory->createButton(settings, env->host, &error);
+            if (!w)
+                qFatal("%s", qPrintable(error));
+        } else {
+            auto *b = new QPushButton(text, env->host);
+            if (!icon.isNull()) {
+                b->setIcon(icon);
+                b->setIconSize(iconSize);
+            }
+            w = b;
+        }
+        w->setGeometry(QRect(QPoint(0, 0), buttonSize));
+        w->show();
+        QElapsedTimer t;
+        t.start();
+        w->render(&image);
+        const qint64 nanos = t.nsecsElapsed();
+        benchmark::DoNotOptimize(image.constBits());
+        st.SetIterationTime(double(nanos) / 1e9);
+        delete w;
+    }
+}
+
 struct Pair
 {
     std::string figure;
@@ -402,8 +483,9 @@ public:
 double runOne(Collector &collector, const std::string &name)
 {
     collector.last.erase(name);
-    // The library adds the minimum time to the name it matches: "name/min_time:0.050".
-    const std::string filter = "^" + name + "(/min_time:[0-9.]+)?$";
+    // The library adds the minimum time to the name it matches, and how the time is taken
+    // where the benchmark times itself: "name/min_time:0.050/manual_time".
+    const std::string filter = "^" + name + "(/min_time:[0-9.]+)?(/manual_time)?$";
     if (benchmark::RunSpecifiedBenchmarks(&collector, filter) != 1 || !collector.last.count(name))
         qFatal("benchmark %s did not run", name.c_str());
     return collector.last[name];
@@ -483,6 +565,24 @@ int main(int argc, char *argv[])
             pairs.push_back({std::string("Button ") + style.label + ", " + stateName,
                              base + "/ours", base + "/qpushbutton", 1.0});
         }
+    }
+    // First paints of new buttons, in the normal state.
+    for (const StyleCase &style : styleCases) {
+        const std::string base = std::string("button/") + style.label + "/first";
+        benchmark::RegisterBenchmark(
+            (base + "/ours").c_str(),
+            [&style](benchmark::State &st) { firstPaint(st, style, true); })
+            ->MinTime(minTime)
+            ->UseManualTime()
+            ->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(
+            (base + "/qpushbutton").c_str(),
+            [&style](benchmark::State &st) { firstPaint(st, style, false); })
+            ->MinTime(minTime)
+            ->UseManualTime()
+            ->Unit(benchmark::kNanosecond);
+        pairs.push_back({std::string("Button ") + style.label + ", first paint", base + "/ours",
+                         base + "/qpushbutton", 1.0});
     }
     add("window/render/ours", [](benchmark::State &st) { renderWindow(st, env->window); });
     add("window/render/stock", [](benchmark::State &st) { renderWindow(st, env->stock); });

@@ -3,6 +3,7 @@
 
 #include "captiontext.h"
 
+#include "captionshaping.h"
 #include "recentcache.h"
 
 #include <QFontDatabase>
@@ -14,7 +15,9 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace corvanta {
@@ -61,7 +64,7 @@ qreal lineX(const CaptionLines &lines, int boxWidth, qreal lineWidth)
 // a few per cent wider or narrower, and the difference is spread over the letter gaps, so
 // each line takes the width the button's font gives it.
 std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines,
-                                  const QFont &drawFont)
+                                  const QFont &drawFont, const std::vector<qreal> &natural = {})
 {
     layout.setText(lines.text);
     layout.setFont(drawFont);
@@ -89,12 +92,19 @@ std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines
         layout.endLayout();
         return made;
     };
-    std::vector<QTextLine> made = layOut();
-    if (drawFont == lines.font)
-        return made;
-    for (size_t i = 0; i < made.size(); ++i) {
+    // The natural widths, where not given, from the lines laid out before fitting.
+    std::vector<qreal> widths = natural;
+    if (widths.empty() || drawFont == lines.font) {
+        const std::vector<QTextLine> made = layOut();
+        if (drawFont == lines.font)
+            return made;
+        widths.clear();
+        for (const QTextLine &line : made)
+            widths.push_back(line.naturalTextWidth());
+    }
+    for (size_t i = 0; i < widths.size(); ++i) {
         const CaptionLines::Line &line = lines.lines[i];
-        const qreal gap = (line.width - made[i].naturalTextWidth()) / qMax(1, line.length);
+        const qreal gap = (line.width - widths[i]) / qMax(1, line.length);
         QTextLayout::FormatRange range;
         range.start = line.start;
         range.length = line.length;
@@ -103,6 +113,32 @@ std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines
         formats << range;
     }
     return layOut();
+}
+
+// The lines as drawnLines lays them out, shaped once for the steps that ask in turn.
+// The entry lives until the next caption is kept; its layout, which the lines draw from, as
+// long as they do.
+struct Shaped
+{
+    ShapedEntry *entry;
+    std::shared_ptr<QTextLayout> layout;
+    std::vector<QTextLine> lines;
+};
+
+Shaped shapedLines(const CaptionLines &lines, const QFont &drawFont)
+{
+    ShapeKey key = shapeKey(lines, drawFont);
+    Shaped shaped{findShaped(key), {}, {}};
+    if (shaped.entry) {
+        shaped.layout = shaped.entry->layout;
+        for (int i = 0; i < shaped.layout->lineCount(); ++i)
+            shaped.lines.push_back(shaped.layout->lineAt(i));
+        return shaped;
+    }
+    shaped.layout = std::make_shared<QTextLayout>();
+    shaped.lines = drawnLines(*shaped.layout, lines, drawFont);
+    shaped.entry = &keepShaped(std::move(key), shaped.layout);
+    return shaped;
 }
 
 // The logical pixels the glyphs cover when drawn in drawFont at the pixel ratio, relative
@@ -184,27 +220,20 @@ constexpr int boundSlack = 3;
 // lines' box; none when some glyph has no face to measure it in.
 std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFont)
 {
-    QTextLayout layout;
-    const std::vector<QTextLine> made = drawnLines(layout, lines, drawFont);
+    const Shaped shaped = shapedLines(lines, drawFont);
+    const std::vector<QTextLine> &made = shaped.lines;
     if (made.size() != lines.lines.size())
         return std::nullopt;
+    const std::vector<std::optional<QRectF>> &ink = inkOf(*shaped.entry);
     QRectF bounds;
     for (size_t i = 0; i < made.size(); ++i) {
         const QTextLine &drawn = made[i];
         const QPointF at(lineX(lines, lines.size.width(), lines.lines[i].width),
                          int(i) * lines.pitch + lines.ascent - drawn.ascent());
-        for (const QGlyphRun &run : drawn.glyphRuns()) {
-            const QRawFont font = run.rawFont();
-            if (!font.isValid())
-                return std::nullopt;
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype g = 0; g < glyphs.size(); ++g) {
-                const QRectF box = font.boundingRect(glyphs.at(g));
-                if (!box.isEmpty())
-                    bounds |= box.translated(positions.at(g) + at);
-            }
-        }
+        if (!ink[i])
+            return std::nullopt;
+        if (!ink[i]->isEmpty())
+            bounds |= ink[i]->translated(at);
         if (lines.mnemonic >= lines.lines[i].start &&
             lines.mnemonic < lines.lines[i].start + lines.lines[i].length) {
             // The underline runs under the letter, at most the line's width, below the
@@ -213,6 +242,130 @@ std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFo
             const qreal baseline = at.y() + drawn.ascent();
             bounds |= QRectF(at.x(), baseline, qMax<qreal>(1, drawn.naturalTextWidth()),
                              fm.underlinePos() + 2 * fm.lineWidth() + 1);
+        }
+    }
+    return bounds;
+}
+
+// The lines in drawFont as drawnLines first lays them out, before fitting their widths.
+std::vector<QTextLine> naturalLines(QTextLayout &layout, const CaptionLines &lines,
+                                    const QFont &drawFont)
+{
+    layout.setText(lines.text);
+    layout.setFont(drawFont);
+    layout.setTextOption(textOption(lines.rightToLeft, QTextOption::WrapAnywhere));
+    if (lines.mnemonic >= 0) {
+        QTextLayout::FormatRange range;
+        range.start = lines.mnemonic;
+        range.length = 1;
+        range.format.setFontUnderline(true);
+        layout.setFormats({range});
+    }
+    std::vector<QTextLine> made;
+    layout.beginLayout();
+    for (const auto &line : lines.lines) {
+        QTextLine natural = layout.createLine();
+        if (!natural.isValid())
+            break;
+        natural.setNumColumns(line.length);
+        natural.setPosition(QPointF(0, 0));
+        made.push_back(natural);
+    }
+    layout.endLayout();
+    return made;
+}
+
+// Whether letter spacing moves every glyph of the text by the same gap past the one before:
+// one glyph a letter, in scripts whose letters stand apart.
+bool spacedLetterByLetter(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.isMark() || c.isSurrogate())
+            return false;
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// glyphBounds for a substitute face, taken from its natural lines alone: fitting a line adds
+// the same gap after each letter, so the glyph with n glyphs left of it moves by n gaps,
+// give or take the gap's rounding to 64ths of a pixel. Where that does not hold (a ligature,
+// which the spacing breaks up, a mark, a script that joins its letters), the fitted lines are
+// measured instead.
+std::optional<QRectF> fittedGlyphBounds(const CaptionLines &lines, const QFont &drawFont)
+{
+    if (!spacedLetterByLetter(lines.text) || findShaped(shapeKey(lines, drawFont)))
+        return glyphBounds(lines, drawFont);
+    QTextLayout layout;
+    const std::vector<QTextLine> made = naturalLines(layout, lines, drawFont);
+    if (made.size() != lines.lines.size())
+        return std::nullopt;
+    QRectF bounds;
+    struct Glyph
+    {
+        qreal x;
+        QRectF box;
+    };
+    std::vector<Glyph> glyphs;
+    for (size_t i = 0; i < made.size(); ++i) {
+        const QTextLine &natural = made[i];
+        const CaptionLines::Line &line = lines.lines[i];
+        glyphs.clear();
+        for (const QGlyphRun &run : natural.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            if (!font.isValid())
+                return std::nullopt;
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < indexes.size(); ++g)
+                glyphs.push_back({positions.at(g).x(),
+                                  font.boundingRect(indexes.at(g)).translated(positions.at(g))});
+        }
+        int blanks = 0; // trailing, which may have no glyphs
+        while (blanks < line.length &&
+               lines.text.at(line.start + line.length - 1 - blanks).isSpace())
+            ++blanks;
+        const auto count = qsizetype(glyphs.size());
+        if (count != line.length && count != line.length - blanks) {
+            // The fitted lines need no second look at the natural ones.
+            std::vector<qreal> widths;
+            for (const QTextLine &n : made)
+                widths.push_back(n.naturalTextWidth());
+            auto fitted = std::make_shared<QTextLayout>();
+            drawnLines(*fitted, lines, drawFont, widths);
+            keepShaped(shapeKey(lines, drawFont), std::move(fitted));
+            return glyphBounds(lines, drawFont);
+        }
+        // Left to right as drawn, whichever the direction.
+        std::stable_sort(glyphs.begin(), glyphs.end(),
+                         [](const Glyph &a, const Glyph &b) { return a.x < b.x; });
+        const qreal gap = (line.width - natural.naturalTextWidth()) / qMax(1, line.length);
+        const QPointF at(lineX(lines, lines.size.width(), line.width),
+                         int(i) * lines.pitch + lines.ascent - natural.ascent());
+        for (size_t n = 0; n < glyphs.size(); ++n) {
+            if (glyphs[n].box.isEmpty())
+                continue;
+            const qreal rounding = qreal(n + 1) / 64;
+            bounds |= glyphs[n]
+                          .box.translated(at.x() + qreal(n) * gap, at.y())
+                          .adjusted(-rounding, 0, rounding, 0);
+        }
+        if (lines.mnemonic >= line.start && lines.mnemonic < line.start + line.length) {
+            const QFontMetricsF fm(drawFont);
+            const qreal baseline = at.y() + natural.ascent();
+            const qreal rounding = qreal(line.length + 1) / 64;
+            bounds |=
+                QRectF(at.x() - rounding, baseline,
+                       qMax<qreal>(1, qMax(line.width, natural.naturalTextWidth())) + 2 * rounding,
+                       fm.underlinePos() + 2 * fm.lineWidth() + 1);
         }
     }
     return bounds;
@@ -235,7 +388,7 @@ QRect captionInkBound(const CaptionLines &lines)
     std::optional<QRectF> glyphs = glyphBounds(lines, lines.font);
     const QFont substitute = captionDrawingFont(lines.font, 2);
     if (glyphs && substitute != lines.font) {
-        if (const std::optional<QRectF> more = glyphBounds(lines, substitute))
+        if (const std::optional<QRectF> more = fittedGlyphBounds(lines, substitute))
             *glyphs |= *more;
         else
             glyphs.reset();
@@ -281,6 +434,20 @@ struct OneLine
     int width;
 };
 
+// Whether lines, one line holding all of the text, stays one line at its box's width. Qt
+// breaks a line at a blank only where the text up to the next blank is wider than the line;
+// taken the safe side: no trailing blank, no soft hyphen, and every glyph ends inside the box.
+bool fitsOnOneLine(const CaptionLines &lines, ShapedEntry &shaped)
+{
+    const qreal box = lines.size.width();
+    if (lines.lines.front().width > box || lines.text.isEmpty() || lines.text.back().isSpace() ||
+        lines.text.contains(QChar(QChar::SoftHyphen)))
+        return false;
+    // Glyph boxes and positions are in Qt's 64ths of a pixel, so compare exactly.
+    const std::optional<QRectF> &ink = inkOf(shaped).front();
+    return ink && ink->right() <= box;
+}
+
 } // namespace
 
 CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
@@ -317,7 +484,8 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
 
     // At blanks; only a word wider than the line breaks inside, and then the caption asks
     // for that word's width, so a layout looking for room that holds it looks further.
-    QTextLayout layout(out.text, font);
+    const auto shaped = std::make_shared<QTextLayout>(out.text, font);
+    QTextLayout &layout = *shaped;
     qreal widest = 0;
     for (const auto wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
         layout.setTextOption(textOption(out.rightToLeft, wrap));
@@ -341,11 +509,15 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     out.size = QSize(int(std::ceil(widest - 0.01)),
                      lineCount == 0 ? 0 : (lineCount - 1) * out.pitch + fm.height());
 
+    // Without an underlined letter these are the lines drawn in the button's font.
+    ShapedEntry *entry = out.mnemonic < 0 ? &keepShaped(shapeKey(out, font), shaped) : nullptr;
     if (out.lines.size() == 1 && out.lines.front().start == 0 &&
         out.lines.front().length == out.text.size() && widest <= width) {
+        // The caption is then drawn in a box of its own width, and laid out again at that.
+        const int narrowest = entry && fitsOnOneLine(out, *entry) ? out.size.width() : width;
         const OneLine *known = oneLine.find(oneLineKey);
-        if (!known || width < known->width)
-            oneLine.insert(oneLineKey, {out, width}, 1);
+        if (!known || narrowest < known->width)
+            oneLine.insert(oneLineKey, {out, narrowest}, 1);
     }
     return aligned(cache.insert(key, std::move(out), 1));
 }
@@ -382,8 +554,8 @@ void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
 void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
                       const QFont &drawFont, const std::vector<CaptionCopy> &copies)
 {
-    QTextLayout layout;
-    const std::vector<QTextLine> made = drawnLines(layout, lines, drawFont);
+    const Shaped shaped = shapedLines(lines, drawFont);
+    const std::vector<QTextLine> &made = shaped.lines;
     for (const CaptionCopy &copy : copies) {
         p.setPen(copy.color);
         const QRect at = box.translated(copy.offset);

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
+#include "captionshaping.h"
+
+#include <QGlyphRun>
+#include <QRawFont>
+
+#include <array>
+
+namespace corvanta {
+namespace {
+
+// Few enough that looking through them costs less than hashing a key.
+class ShapedRing
+{
+public:
+    ShapedEntry *find(const ShapeKey &key)
+    {
+        for (ShapedEntry &entry : m_entries) {
+            if (entry.layout && entry.key == key)
+                return &entry;
+        }
+        return nullptr;
+    }
+
+    ShapedEntry &insert(ShapeKey key, std::shared_ptr<QTextLayout> layout)
+    {
+        ShapedEntry &entry = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        entry = {std::move(key), std::move(layout), {}, false};
+        return entry;
+    }
+
+private:
+    std::array<ShapedEntry, 8> m_entries;
+    size_t m_next = 0;
+};
+
+ShapedRing &ring()
+{
+    static ShapedRing shaped;
+    return shaped;
+}
+
+// The union of the line's glyph boxes, relative to its origin.
+std::optional<QRectF> lineInk(const QTextLine &line)
+{
+    QRectF bounds;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        if (!font.isValid())
+            return std::nullopt;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype g = 0; g < glyphs.size(); ++g) {
+            const QRectF box = font.boundingRect(glyphs.at(g));
+            if (!box.isEmpty())
+                bounds |= box.translated(positions.at(g));
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+ShapeKey shapeKey(const CaptionLines &lines, const QFont &drawFont)
+{
+    ShapeKey key{lines.text, lines.font, drawFont, {}, lines.mnemonic, lines.rightToLeft};
+    key.breaks.reserve(qsizetype(2 * lines.lines.size()));
+    for (const auto &line : lines.lines)
+        key.breaks << line.start << line.length;
+    return key;
+}
+
+ShapedEntry *findShaped(const ShapeKey &key)
+{
+    return ring().find(key);
+}
+
+ShapedEntry &keepShaped(ShapeKey key, std::shared_ptr<QTextLayout> layout)
+{
+    return ring().insert(std::move(key), std::move(layout));
+}
+
+const std::vector<std::optional<QRectF>> &inkOf(ShapedEntry &entry)
+{
+    if (!entry.inkKnown) {
+        for (int i = 0; i < entry.layout->lineCount(); ++i)
+            entry.ink.push_back(lineInk(entry.layout->lineAt(i)));
+        entry.inkKnown = true;
+    }
+    return entry.ink;
+}
+
+} // namespace corvanta

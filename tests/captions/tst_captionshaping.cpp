@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
+// The caption layout's shortcuts against what they stand in for: the glyphs' boxes against
+// the drawn pixels in both faces, and the lines kept for a caption's own width against Qt
+// laying it out at that width.
+#include <fonts.h>
+#include <paint/captiontext.h>
+
+#include <QFontInfo>
+#include <QTest>
+#include <QTextLayout>
+
+namespace {
+
+QFont face(const QString &family, int pixelSize, bool bold = false, bool italic = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class CaptionShapingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void inkBoundHoldsTheDrawnInk_data();
+    void inkBoundHoldsTheDrawnInk();
+    void linesAtTheCaptionsWidthAreQts_data();
+    void linesAtTheCaptionsWidthAreQts();
+};
+
+void CaptionShapingTest::initTestCase()
+{
+    app::installLayoutFonts();
+}
+
+void CaptionShapingTest::inkBoundHoldsTheDrawnInk_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("mnemonic");
+    QTest::addColumn<int>("alignment");
+
+    // The bitmap face is drawn in a substitute above 1.5: its boxes come from the substitute's
+    // lines before they are fitted to the bitmap face's widths.
+    const QFont bitmap = face(QStringLiteral("MS Sans Serif"), 11);
+    const QFont bitmapBold = face(QStringLiteral("MS Sans Serif"), 11, true);
+    const QFont scalable = face(QStringLiteral("DejaVu Sans"), 13);
+    const int centre = Qt::AlignHCenter, right = Qt::AlignRight;
+    QTest::newRow("one line") << "Item 12.34" << bitmap << 91 << false << centre;
+    QTest::newRow("wide letters") << "WWW MMM www" << bitmap << 91 << false << centre;
+    QTest::newRow("narrow letters") << "illicit lilt" << bitmap << 91 << false << right;
+    QTest::newRow("bold") << "Office theme" << bitmapBold << 91 << false << centre;
+    QTest::newRow("wrapped") << "Save all the open files now" << bitmap << 50 << false << centre;
+    QTest::newRow("mnemonic") << "&Save as" << bitmap << 91 << true << centre;
+    QTest::newRow("mnemonic on a wrapped line")
+        << "Print the &whole document" << bitmap << 60 << true << right;
+    QTest::newRow("line separator") << "Two\nlines" << bitmap << 91 << false << centre;
+    QTest::newRow("accents") << QStringLiteral("Ångström Éclair") << bitmap << 91 << false
+                             << centre;
+    QTest::newRow("ligature letters") << "office fluff" << bitmap << 91 << false << centre;
+    QTest::newRow("right to left")
+        << QStringLiteral("שלום עולם") << bitmap << 91 << false << centre;
+    QTest::newRow("scalable face") << "Item 12.34" << scalable << 91 << false << centre;
+}
+
+// Where the box lies inside the room the glyphs must keep to, the layout keeps the caption
+// where the drawn pixels would have put it, and the caption's image is cut to the box: a box
+// that misses a pixel of either face moves captions and cuts glyphs.
+void CaptionShapingTest::inkBoundHoldsTheDrawnInk()
+{
+    QFETCH(QString, caption);
+    QFETCH(QFont, font);
+    QFETCH(int, width);
+    QFETCH(bool, mnemonic);
+    QFETCH(int, alignment);
+    const corvanta::CaptionLines lines =
+        corvanta::layOutCaption(caption, font, width, mnemonic, Qt::Alignment(alignment));
+    QVERIFY(!lines.lines.empty());
+    const QRect bound = corvanta::captionInkBound(lines);
+    const QRect ink = corvanta::captionInk(lines);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(bound.contains(ink),
+             qPrintable(QStringLiteral("bound %1, ink %2").arg(describe(bound), describe(ink))));
+}
+
+void CaptionShapingTest::linesAtTheCaptionsWidthAreQts_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QFont>("font");
+
+    QTest::newRow("bitmap face") << "Item 12.34" << face(QStringLiteral("MS Sans Serif"), 11);
+    QTest::newRow("scalable face") << "Item 12.34" << face(QStringLiteral("DejaVu Sans"), 13);
+    // Its last letter reaches past its advance and past the box.
+    QTest::newRow("overhanging last letter")
+        << "Of staff" << face(QStringLiteral("DejaVu Serif"), 15, false, true);
+    QTest::newRow("trailing blank") << "Open all " << face(QStringLiteral("DejaVu Sans"), 13);
+}
+
+// A caption is measured in its room and then drawn in a box of its own width: the lines it
+// keeps for that width, and for a pixel less, are the ones Qt makes there.
+void CaptionShapingTest::linesAtTheCaptionsWidthAreQts()
+{
+    QFETCH(QString, caption);
+    QFETCH(QFont, font);
+    const corvanta::CaptionLines roomy =
+        corvanta::layOutCaption(caption, font, 200, false, Qt::AlignHCenter);
+    QCOMPARE(roomy.lines.size(), size_t(1));
+    for (const int width : {roomy.size.width(), roomy.size.width() - 1}) {
+        const corvanta::CaptionLines own =
+            corvanta::layOutCaption(caption, font, width, false, Qt::AlignHCenter);
+        QTextLayout layout(caption, font);
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QList<int> expected;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            expected << line.textStart() << line.textLength();
+        }
+        layout.endLayout();
+        QList<int> got;
+        for (const auto &line : own.lines)
+            got << line.start << line.length;
+        QVERIFY2(got == expected, qPrintable(QStringLiteral("at width %1").arg(width)));
+    }
+}
+
+QTEST_MAIN(CaptionShapingTest)
+#include "tst_captionshaping.moc"
