@@ -44,6 +44,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <string_view>
 
 namespace {
 
@@ -562,8 +563,10 @@ int main(int argc, char *argv[])
                 [&style, s = state](benchmark::State &st) { renderButton(st, style, s, true); });
             add(base + "/qpushbutton",
                 [&style, s = state](benchmark::State &st) { renderButton(st, style, s, false); });
+            // Shaped buttons are held to a tighter goal than the other styles.
+            const double target = std::string_view(style.label) == "shaped" ? 0.8 : 1.0;
             pairs.push_back({std::string("Button ") + style.label + ", " + stateName,
-                             base + "/ours", base + "/qpushbutton", 1.0});
+                             base + "/ours", base + "/qpushbutton", target});
         }
     }
     // First paints of new buttons, in the normal state.
