@@ -1275,6 +1275,21 @@ QSize Corvantav1::minimumSizeHint() const
     return buttonSizeHint(d->options(), text(), font(), true);
 }
 
+int Corvantav1::metric(PaintDeviceMetric metric) const
+{
+    // QWidget asks a window not yet shown for the screen under its centre, at every query:
+    // setting the font asks for the dots per inch once more. With one screen, the widget's
+    // screen is that screen wherever the window is.
+    if (metric == PdmDpiX || metric == PdmDpiY) {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screens.size() == 1) {
+            return qRound(metric == PdmDpiX ? screens.first()->logicalDotsPerInchX()
+                                            : screens.first()->logicalDotsPerInchY());
+        }
+    }
+    return QAbstractButton::metric(metric);
+}
+
 void Corvantav1::checkStateSet()
 {
     QAbstractButton::checkStateSet();
