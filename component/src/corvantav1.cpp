@@ -130,22 +130,36 @@ void Corvantav1Private::shareOptions()
         last = shared;
 }
 
+Corvantav1Private::Rare &Corvantav1Private::rareParts()
+{
+    if (!rare)
+        rare = std::make_unique<Rare>();
+    return *rare;
+}
+
+QMenu *Corvantav1Private::menu() const
+{
+    return rare ? rare->menu.data() : nullptr;
+}
+
 TooltipController &Corvantav1Private::tooltipController()
 {
-    if (!tooltip)
-        tooltip = std::make_unique<TooltipController>(q);
-    return *tooltip;
+    Rare &r = rareParts();
+    if (!r.tooltip)
+        r.tooltip = std::make_unique<TooltipController>(q);
+    return *r.tooltip;
 }
 
 void Corvantav1Private::hideTooltip()
 {
-    if (tooltip)
-        tooltip->hide();
+    if (TooltipController *t = tooltip())
+        t->hide();
 }
 
 bool Corvantav1Private::tooltipShown() const
 {
-    return tooltip && tooltip->isVisible();
+    const TooltipController *t = tooltip();
+    return t && t->isVisible();
 }
 
 Corvantav1Private::~Corvantav1Private() = default;
@@ -260,7 +274,7 @@ void Corvantav1Private::activateDropDown()
     QPointer<Corvantav1> guard(q);
     hideTooltip();
     Q_EMIT q->dropDownClicked();
-    if (guard && menu)
+    if (guard && menu())
         q->showMenu();
 }
 
@@ -303,8 +317,8 @@ void Corvantav1Private::changed(Change change)
             maskStale = true;
         break;
     case Change::ToolTip:
-        if (tooltip)
-            tooltip->settingsChanged();
+        if (TooltipController *t = tooltip())
+            t->settingsChanged();
         break;
     case Change::Look:
         break;
@@ -1213,23 +1227,23 @@ PictureAsset Corvantav1::pictureAsset(PictureSlot slot) const
 
 QMenu *Corvantav1::menu() const
 {
-    return d->menu;
+    return d->menu();
 }
 
 void Corvantav1::setMenu(QMenu *menu)
 {
-    if (d->menu == menu)
+    if (d->menu() == menu)
         return;
-    d->menu = menu;
+    d->rareParts().menu = menu;
     Q_EMIT menuChanged(menu);
 }
 
 void Corvantav1::showMenu()
 {
-    if (!d->menu || d->options().dropDown == false || d->menuOpen)
+    if (!d->menu() || d->options().dropDown == false || d->menuOpen)
         return;
     QPointer<Corvantav1> guard(this);
-    QPointer<QMenu> menu = d->menu;
+    QPointer<QMenu> menu = d->menu();
     // Under the button, or above it where the screen ends below.
     const QSize size = menu->sizeHint();
     QPoint at = mapToGlobal(rect().bottomLeft() + QPoint(0, 1));
@@ -1278,6 +1292,21 @@ QSize Corvantav1::minimumSizeHint() const
     return buttonSizeHint(d->options(), text(), font(), true);
 }
 
+int Corvantav1::metric(PaintDeviceMetric metric) const
+{
+    // QWidget asks a window not yet shown for the screen under its centre, at every query:
+    // setting the font asks for the dots per inch once more. With one screen, the widget's
+    // screen is that screen wherever the window is.
+    if (metric == PdmDpiX || metric == PdmDpiY) {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screens.size() == 1) {
+            return qRound(metric == PdmDpiX ? screens.first()->logicalDotsPerInchX()
+                                            : screens.first()->logicalDotsPerInchY());
+        }
+    }
+    return QAbstractButton::metric(metric);
+}
+
 void Corvantav1::checkStateSet()
 {
     QAbstractButton::checkStateSet();
@@ -1308,8 +1337,8 @@ bool Corvantav1::event(QEvent *e)
     }
     case QEvent::ToolTipChange:
         // The accessible description falls back to the text; one the program set stays.
-        if (d->tooltip)
-            d->tooltip->textChanged();
+        if (TooltipController *t = d->tooltip())
+            t->textChanged();
         Q_EMIT toolTipTextChanged(toolTip());
         tellDescriptionChange(this);
         break;
@@ -1348,7 +1377,7 @@ void Corvantav1::mousePressEvent(QMouseEvent *e)
     const auto part = d->partAt(e->position().toPoint());
     if (e->button() == Qt::LeftButton && part == Corvantav1Private::Part::DropDown) {
         d->hovered = part;
-        if (d->menu) {
+        if (d->menu()) {
             d->activateDropDown();
         } else {
             d->setDropDownPressed(true);

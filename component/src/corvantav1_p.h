@@ -115,23 +115,33 @@ public:
         return true;
     }
 
-    // Every button has one of these: the flags together, so that no padding comes between.
+    // What few buttons have, made when first needed.
+    struct Rare
+    {
+        QPointer<QMenu> menu;
+        std::unique_ptr<TooltipController> tooltip; // null until first shown
+    };
+    Rare &rareParts();
+    QMenu *menu() const;
+    TooltipController *tooltip() const { return rare ? rare->tooltip.get() : nullptr; }
+
+    // Every button has one of these: the flags together in two bytes, so that no padding
+    // comes between.
     Corvantav1 *q;
     QSharedDataPointer<SharedButtonOptions> shared;
     Part hovered = Part::None;
-    bool dropDownPressed = false; // held with the mouse
-    bool menuOpen = false;
-    bool keyboardFocus = false; // the focus came by the keyboard, not by a click
+    bool dropDownPressed : 1 = false; // held with the mouse
+    bool menuOpen : 1 = false;
+    bool keyboardFocus : 1 = false; // the focus came by the keyboard, not by a click
     // The pressed and checked states assistive technology was last told of.
-    bool toldDown = false;
-    bool toldChecked = false;
+    bool toldDown : 1 = false;
+    bool toldChecked : 1 = false;
     // While a record is applied, changes wait for one update at its end.
-    bool applyingRecord = false;
-    bool pendingLayout = false;
-    bool maskStale = false; // a change while hidden: the shape is worked out on show
-    QPointer<QMenu> menu;
-    QString maskedCaption;                      // the caption the shape was last worked out for
-    std::unique_ptr<TooltipController> tooltip; // null until first shown
+    bool applyingRecord : 1 = false;
+    bool pendingLayout : 1 = false;
+    bool maskStale : 1 = false; // a change while hidden: the shape is worked out on show
+    std::unique_ptr<Rare> rare;
+    QString maskedCaption; // the caption the shape was last worked out for
     // The shaped style's exact shape, for hit testing (the mask is coarser); empty: the whole
     // rectangle.
     QRegion shape;

@@ -230,6 +230,10 @@ struct LastRecord
 {
     std::vector<Setting> entries;
     QSharedDataPointer<SharedButtonOptions> options;
+    // The entries that are the widget's own (set on every button), with their rules.
+    std::vector<std::pair<std::size_t, const SettingRule *>> widgetEntries;
+    // Per entry: its value may differ between records that give the same settings.
+    std::vector<bool> ownValue;
 };
 
 LastRecord &lastRecord()
@@ -238,48 +242,71 @@ LastRecord &lastRecord()
     return last;
 }
 
-// The settings that are the widget's own, rather than the settings record's: set on every
-// button. The caption and the font may differ between records that give the same settings.
 bool named(const QString &name, QLatin1StringView key)
 {
     return name.size() == key.size() && name == key;
 }
 
+// The settings that are the widget's own, rather than the settings record's: set on every
+// button. The caption and the font may differ between records that give the same settings.
 bool isWidgetSetting(const QString &name)
 {
     return named(name, "caption"_L1) || named(name, "font"_L1) || named(name, "appearancemode"_L1);
 }
 
-bool givesTheSameSettings(const std::vector<Setting> &a, const std::vector<Setting> &b)
+bool hasOwnValue(const QString &name)
 {
-    if (a.size() != b.size())
+    return named(name, "caption"_L1) || named(name, "font"_L1);
+}
+
+// Names of records copied from one record share their text: the pointers say it at once.
+bool sameName(const QString &a, const QString &b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+bool givesTheSameSettings(const std::vector<Setting> &entries, const LastRecord &last)
+{
+    if (entries.size() != last.entries.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].name != b[i].name)
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!sameName(entries[i].name, last.entries[i].name))
             return false;
-        const bool ownValue = named(a[i].name, "caption"_L1) || named(a[i].name, "font"_L1);
-        if (!ownValue && !(a[i].value == b[i].value))
+        if (!last.ownValue[i] && !(entries[i].value == last.entries[i].value))
             return false;
     }
     return true;
+}
+
+void remember(LastRecord &last, const std::vector<Setting> &entries,
+              const QSharedDataPointer<SharedButtonOptions> &options)
+{
+    last.entries = entries;
+    last.options = options;
+    last.widgetEntries.clear();
+    last.ownValue.assign(entries.size(), false);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        last.ownValue[i] = hasOwnValue(entries[i].name);
+        if (isWidgetSetting(entries[i].name))
+            last.widgetEntries.emplace_back(i, ruleFor(entries[i].name));
+    }
 }
 
 } // namespace
 
 bool applySettings(Corvantav1 &button, const ButtonSettings &settings, QString *error)
 {
-    // The error names the record's caption, whichever entry is at fault.
-    QString caption;
-    if (auto c = settings.find(u"caption"); c && kindOf(*c) == SettingKind::String)
-        caption = std::get<QString>(*c);
-
     auto fail = [&](const QString &why) {
-        if (error)
+        if (error) {
+            // The error names the record's caption, whichever entry is at fault.
+            QString caption;
+            if (auto c = settings.find(u"caption"); c && kindOf(*c) == SettingKind::String)
+                caption = std::get<QString>(*c);
             *error = QStringLiteral("Button \"%1\": %2").arg(caption, why);
+        }
         return false;
     };
-    auto apply = [&](const Setting &entry) {
-        const SettingRule *rule = ruleFor(entry.name);
+    auto applyWith = [&](const SettingRule *rule, const Setting &entry) {
         if (!rule)
             return fail(QStringLiteral("unknown setting \"%1\" = %2")
                             .arg(entry.name, describe(entry.value)));
@@ -295,23 +322,23 @@ bool applySettings(Corvantav1 &button, const ButtonSettings &settings, QString *
 
     Corvantav1Private *d = Corvantav1Private::get(&button);
     LastRecord &last = lastRecord();
-    if (last.options.constData() && givesTheSameSettings(settings.entries(), last.entries)) {
+    const std::vector<Setting> &entries = settings.entries();
+    if (last.options.constData() && givesTheSameSettings(entries, last)) {
         // The record's other settings were valid last time and are the same now.
         d->shared = last.options;
         d->pendingLayout = true;
-        for (const auto &entry : settings.entries()) {
-            if (isWidgetSetting(entry.name) && !apply(entry))
+        for (const auto &[index, rule] : last.widgetEntries) {
+            if (!applyWith(rule, entries[index]))
                 return false;
         }
         return true;
     }
-    for (const auto &entry : settings.entries()) {
-        if (!apply(entry))
+    for (const auto &entry : entries) {
+        if (!applyWith(ruleFor(entry.name), entry))
             return false;
     }
     d->shareOptions();
-    last.entries = settings.entries();
-    last.options = d->shared;
+    remember(last, entries, d->shared);
     return true;
 }
 

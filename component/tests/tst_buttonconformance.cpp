@@ -80,6 +80,8 @@ private Q_SLOTS:
     void toolTipIsTheToolTipText();
     void sizeHintFollowsContent_data();
     void sizeHintFollowsContent();
+    void dotsPerInchAreAWidgets_data();
+    void dotsPerInchAreAWidgets();
 };
 
 void ButtonConformanceTest::signalsInOrder_data()
@@ -379,6 +381,40 @@ void ButtonConformanceTest::sizeHintFollowsContent()
     QVERIFY(withPicture.width() >= hint.width() + 24);
     button.setAppearanceMode(B::Mode::DropDown);
     QCOMPARE(button.sizeHint().width(), withPicture.width() + button.dropDownWidth());
+}
+
+void ButtonConformanceTest::dotsPerInchAreAWidgets_data()
+{
+    QTest::addColumn<bool>("inWindow");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a window of its own") << false << false;
+    QTest::newRow("in a window not yet shown") << true << false;
+    QTest::newRow("in a shown window") << true << true;
+}
+
+// The button answers the dots per inch itself: the same as any widget in its place.
+void ButtonConformanceTest::dotsPerInchAreAWidgets()
+{
+    QFETCH(bool, inWindow);
+    QFETCH(bool, shown);
+    QWidget window;
+    window.move(300, 200);
+    B button(inWindow ? &window : nullptr);
+    QWidget plain(inWindow ? &window : nullptr);
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QCOMPARE(button.logicalDpiX(), plain.logicalDpiX());
+    QCOMPARE(button.logicalDpiY(), plain.logicalDpiY());
+    QCOMPARE(button.physicalDpiY(), plain.physicalDpiY());
+    QCOMPARE(button.devicePixelRatioF(), plain.devicePixelRatioF());
+    // A font set on the button is measured at those dots per inch.
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPointSizeF(9);
+    button.setFont(font);
+    plain.setFont(font);
+    QCOMPARE(QFontInfo(button.font()).pixelSize(), QFontInfo(plain.font()).pixelSize());
 }
 
 QTEST_MAIN(ButtonConformanceTest)

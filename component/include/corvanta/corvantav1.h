@@ -769,6 +769,9 @@ protected:
     void checkStateSet() override;
     void nextCheckState() override;
     ///@}
+    /// Reimplemented from QWidget: the dots per inch with a single screen are that screen's,
+    /// without looking for the screen under a window not yet shown.
+    int metric(PaintDeviceMetric metric) const override;
 
 private:
     Corvantav1(QWidget *parent, bool withDefaultFont);
