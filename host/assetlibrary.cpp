@@ -7,6 +7,8 @@
 
 namespace host {
 
+AssetLibrary::~AssetLibrary() = default;
+
 corvanta::PictureAsset AssetLibrary::picture(const QString &name)
 {
     if (auto it = m_loaded.constFind(name); it != m_loaded.constEnd())
@@ -18,6 +20,14 @@ corvanta::PictureAsset AssetLibrary::picture(const QString &name)
                        : corvanta::PictureAsset::fromFile(name, path);
     m_loaded.insert(name, asset);
     return asset;
+}
+
+void AssetLibrary::readAhead(const QString &name)
+{
+    if (m_reader.joinable())
+        m_reader.join();
+    // The picture reads its file once, whichever thread asks first; the other waits for it.
+    m_reader = std::jthread([asset = picture(name)] { asset.images(); });
 }
 
 } // namespace host
