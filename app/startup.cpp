@@ -8,7 +8,6 @@
 #include "mainwindow.h"
 
 #include <assetlibrary.h>
-#include <common.h>
 #include <componentloader.h>
 
 #include <QApplication>
@@ -17,10 +16,6 @@ namespace app {
 
 int runProgram(const std::function<void(MainWindow *)> &beforeShow)
 {
-    // The panels' background is the one picture of the first frame worth a thread: its JPEG
-    // decodes while the font database is read and the window built.
-    host::AssetLibrary assets;
-    assets.readAhead(QString::fromLatin1(layout::panelBackground.name));
     QApplication::setApplicationName(QStringLiteral("corvanta-demo"));
     QApplication::setDesktopFileName(QStringLiteral("corvanta-demo"));
     installLayoutFonts();
@@ -34,6 +29,7 @@ int runProgram(const std::function<void(MainWindow *)> &beforeShow)
         return 1;
     }
 
+    host::AssetLibrary assets;
     MainWindow *window = nullptr;
     try {
         window =

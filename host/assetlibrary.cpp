@@ -4,10 +4,29 @@
 #include "assetlibrary.h"
 
 #include <assetnames.h>
+#include <decodedimage.h>
 
 namespace host {
+namespace {
 
-AssetLibrary::~AssetLibrary() = default;
+corvanta::PictureAsset::Form pictureForm(const QString &name)
+{
+    for (const assets::AssetName &asset : assets::assetNames()) {
+        if (name == QLatin1String(asset.name)) {
+            switch (asset.form) {
+            case assets::AssetForm::Icon:
+                return corvanta::PictureAsset::Form::Icon;
+            case assets::AssetForm::Bitmap:
+                return corvanta::PictureAsset::Form::Bitmap;
+            case assets::AssetForm::Jpeg:
+                return corvanta::PictureAsset::Form::Jpeg;
+            }
+        }
+    }
+    return corvanta::PictureAsset::Form::Bitmap;
+}
+
+} // namespace
 
 corvanta::PictureAsset AssetLibrary::picture(const QString &name)
 {
@@ -15,19 +34,16 @@ corvanta::PictureAsset AssetLibrary::picture(const QString &name)
         return *it;
     // A name the program has no picture for gives a picture without images, drawn as none.
     const QString path = assets::assetPath(name);
-    const corvanta::PictureAsset asset =
-        path.isEmpty() ? corvanta::PictureAsset(name, corvanta::PictureAsset::Form::Bitmap, {})
-                       : corvanta::PictureAsset::fromFile(name, path);
+    corvanta::PictureAsset asset;
+    if (path.isEmpty())
+        asset = corvanta::PictureAsset(name, corvanta::PictureAsset::Form::Bitmap, {});
+    else if (QImage decoded = assets::decodedImage(assets::decodedImagePath(name));
+             !decoded.isNull())
+        asset = corvanta::PictureAsset(name, pictureForm(name), {std::move(decoded)});
+    else
+        asset = corvanta::PictureAsset::fromFile(name, path);
     m_loaded.insert(name, asset);
     return asset;
-}
-
-void AssetLibrary::readAhead(const QString &name)
-{
-    if (m_reader.joinable())
-        m_reader.join();
-    // The picture reads its file once, whichever thread asks first; the other waits for it.
-    m_reader = std::jthread([asset = picture(name)] { asset.images(); });
 }
 
 } // namespace host

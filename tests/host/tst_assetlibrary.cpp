@@ -3,6 +3,7 @@
 
 #include <assetlibrary.h>
 #include <assetnames.h>
+#include <decodedimage.h>
 
 #include <QTest>
 
@@ -13,60 +14,72 @@ class AssetLibraryTest : public QObject
     Q_OBJECT
 
 private slots:
-    void readAheadGivesTheSamePicture_data();
-    void readAheadGivesTheSamePicture();
-    void readingAheadAgainWaitsForTheFirst();
+    void picturesAreTheirFiles_data();
+    void picturesAreTheirFiles();
+    void decodedBytes_data();
+    void decodedBytes();
 };
 
-void AssetLibraryTest::readAheadGivesTheSamePicture_data()
+void AssetLibraryTest::picturesAreTheirFiles_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("askedBefore"); // picture(name) already handed out
-    QTest::newRow("jpeg") << "PanelBackground" << false;
-    QTest::newRow("jpeg handed out before") << "PanelBackground" << true;
-    QTest::newRow("icon") << "FolderStarIcon" << false;
-    QTest::newRow("bitmap") << "AquaPill" << false;
-    QTest::newRow("no such picture") << "NoSuchPicture" << false;
+    for (const assets::AssetName &asset : assets::assetNames())
+        QTest::newRow(asset.name) << QString::fromLatin1(asset.name);
 }
 
-void AssetLibraryTest::readAheadGivesTheSamePicture()
+void AssetLibraryTest::picturesAreTheirFiles()
 {
+    // A picture decoded when the program was built must be the one its file decodes to now.
     QFETCH(QString, name);
-    QFETCH(bool, askedBefore);
     host::AssetLibrary library;
-    const PictureAsset before = askedBefore ? library.picture(name) : PictureAsset();
-    library.readAhead(name);
-    // Asked at once: the first use may come while the worker still decodes.
     const PictureAsset asset = library.picture(name);
-    QVERIFY(!askedBefore || asset.isSameAs(before));
     QVERIFY(asset.isSameAs(library.picture(name)));
+    const PictureAsset file = PictureAsset::fromFile(name, assets::assetPath(name));
     QCOMPARE(asset.name(), name);
-
-    const QString path = assets::assetPath(name);
-    const PictureAsset fresh = path.isEmpty() ? PictureAsset() : PictureAsset::fromFile(name, path);
-    QCOMPARE(asset.images().size(), fresh.images().size());
-    for (qsizetype i = 0; i < fresh.images().size(); ++i)
-        QCOMPARE(asset.images()[i], fresh.images()[i]);
-    QCOMPARE(asset.isNull(), path.isEmpty());
-    if (!path.isEmpty())
-        QCOMPARE(asset.form(), fresh.form());
+    QCOMPARE(asset.form(), file.form());
+    QCOMPARE(asset.images().size(), file.images().size());
+    for (qsizetype i = 0; i < file.images().size(); ++i)
+        QCOMPARE(asset.images()[i], file.images()[i]);
 }
 
-void AssetLibraryTest::readingAheadAgainWaitsForTheFirst()
+void AssetLibraryTest::decodedBytes_data()
 {
-    // Two reads ahead and the library's end while one may still run: each picture is read
-    // once and whole.
-    PictureAsset background, icon;
-    {
-        host::AssetLibrary library;
-        library.readAhead(QStringLiteral("PanelBackground"));
-        library.readAhead(QStringLiteral("FolderStarIcon"));
-        background = library.picture(QStringLiteral("PanelBackground"));
-        icon = library.picture(QStringLiteral("FolderStarIcon"));
+    QImage image(5, 3, QImage::Format_RGB32); // lines of 20 bytes
+    image.fill(Qt::red);
+    image.setPixel(4, 2, qRgb(1, 2, 3));
+    const QByteArray good = assets::encodeDecodedImage(image);
+    const auto withWord = [&](int word, qint32 value) {
+        QByteArray bytes = good;
+        std::memcpy(bytes.data() + word * 4, &value, 4);
+        return bytes;
+    };
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("expected"); // null: refused
+    QTest::newRow("whole") << good << image;
+    QTest::newRow("empty") << QByteArray() << QImage();
+    QTest::newRow("header cut short") << good.left(12) << QImage();
+    QTest::newRow("a line short") << good.chopped(20) << QImage();
+    QTest::newRow("a byte over") << good + '\0' << QImage();
+    QTest::newRow("no width") << withWord(0, 0) << QImage();
+    QTest::newRow("negative height") << withWord(1, -3) << QImage();
+    QTest::newRow("lines narrower than pixels") << withWord(2, 16) << QImage();
+    QTest::newRow("invalid format") << withWord(3, QImage::Format_Invalid) << QImage();
+    QTest::newRow("unknown format") << withWord(3, QImage::NImageFormats) << QImage();
+}
+
+void AssetLibraryTest::decodedBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, expected);
+    // Unaligned too: rcc promises no alignment, and the image then takes a copy.
+    for (const int offset : {0, 1}) {
+        const QByteArray shifted = QByteArray(offset, '\0') + bytes;
+        const QImage decoded = assets::decodedImage(QByteArrayView(shifted).sliced(offset));
+        QCOMPARE(decoded.isNull(), expected.isNull());
+        if (!expected.isNull())
+            QCOMPARE(decoded, expected);
     }
-    QCOMPARE(background.images().size(), 1);
-    QCOMPARE(background.images().first().size(), QSize(550, 277));
-    QVERIFY(icon.images().size() > 1);
 }
 
 QTEST_GUILESS_MAIN(AssetLibraryTest)
