@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Corvanta Labs
 // SPDX-License-Identifier: MIT
 
-// Decodes a picture when the program is built: predecode IN OUT.
+// Decodes a picture when the program is built: predecode [--window-icon] IN OUT. Every image
+// of the file, or with --window-icon those a window icon is made of.
 #include "decodedimage.h"
 
 #include <QCoreApplication>
@@ -13,20 +14,33 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc != 3) {
-        std::fputs("usage: predecode IN OUT\n", stderr);
+    QStringList args = application.arguments().mid(1);
+    const bool windowIcon = args.removeAll(QStringLiteral("--window-icon")) > 0;
+    if (args.size() != 2) {
+        std::fputs("usage: predecode [--window-icon] IN OUT\n", stderr);
         return 2;
     }
-    QImageReader reader(QString::fromLocal8Bit(argv[1]));
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        std::fprintf(stderr, "predecode: %s: %s\n", argv[1], qPrintable(reader.errorString()));
+    QList<QImage> images;
+    if (windowIcon) {
+        images = assets::iconImagesBySize(args[0]);
+    } else {
+        QImageReader reader(args[0]);
+        for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
+            if (i > 0 && !reader.jumpToNextImage())
+                break;
+            QImage image = reader.read();
+            if (!image.isNull())
+                images << image;
+        }
+    }
+    if (images.isEmpty()) {
+        std::fprintf(stderr, "predecode: %s: no images\n", qPrintable(args[0]));
         return 1;
     }
-    QFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(assets::encodeDecodedImage(image)) !=
-                                               qint64(sizeof(qint32) * 4) + image.sizeInBytes()) {
-        std::fprintf(stderr, "predecode: cannot write %s\n", argv[2]);
+    const QByteArray bytes = assets::encodeDecodedImages(images);
+    QFile out(args[1]);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "predecode: cannot write %s\n", qPrintable(args[1]));
         return 1;
     }
     return 0;

@@ -37,9 +37,9 @@ corvanta::PictureAsset AssetLibrary::picture(const QString &name)
     corvanta::PictureAsset asset;
     if (path.isEmpty())
         asset = corvanta::PictureAsset(name, corvanta::PictureAsset::Form::Bitmap, {});
-    else if (QImage decoded = assets::decodedImage(assets::decodedImagePath(name));
-             !decoded.isNull())
-        asset = corvanta::PictureAsset(name, pictureForm(name), {std::move(decoded)});
+    else if (QList<QImage> decoded = assets::decodedImages(assets::decodedImagePath(name));
+             !decoded.isEmpty())
+        asset = corvanta::PictureAsset(name, pictureForm(name), std::move(decoded));
     else
         asset = corvanta::PictureAsset::fromFile(name, path);
     m_loaded.insert(name, asset);

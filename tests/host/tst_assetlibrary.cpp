@@ -16,6 +16,7 @@ class AssetLibraryTest : public QObject
 private slots:
     void picturesAreTheirFiles_data();
     void picturesAreTheirFiles();
+    void windowIconIsItsFile();
     void decodedBytes_data();
     void decodedBytes();
 };
@@ -42,43 +43,56 @@ void AssetLibraryTest::picturesAreTheirFiles()
         QCOMPARE(asset.images()[i], file.images()[i]);
 }
 
+void AssetLibraryTest::windowIconIsItsFile()
+{
+    // The window icon's images decoded at build time are those the file gives now.
+    const QString name = QStringLiteral("ProgramIcon");
+    const QList<QImage> decoded = assets::decodedImages(assets::decodedWindowIconPath(name));
+    const QList<QImage> file = assets::iconImagesBySize(assets::assetPath(name));
+    QCOMPARE(decoded.size(), 3); // 16, 32 and 48 px
+    QCOMPARE(decoded, file);
+}
+
 void AssetLibraryTest::decodedBytes_data()
 {
     QImage image(5, 3, QImage::Format_RGB32); // lines of 20 bytes
     image.fill(Qt::red);
     image.setPixel(4, 2, qRgb(1, 2, 3));
-    const QByteArray good = assets::encodeDecodedImage(image);
+    QImage other(2, 2, QImage::Format_ARGB32);
+    other.fill(Qt::transparent);
+    const QByteArray good = assets::encodeDecodedImages({image});
     const auto withWord = [&](int word, qint32 value) {
         QByteArray bytes = good;
         std::memcpy(bytes.data() + word * 4, &value, 4);
         return bytes;
     };
+    using Images = QList<QImage>;
 
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QImage>("expected"); // null: refused
-    QTest::newRow("whole") << good << image;
-    QTest::newRow("empty") << QByteArray() << QImage();
-    QTest::newRow("header cut short") << good.left(12) << QImage();
-    QTest::newRow("a line short") << good.chopped(20) << QImage();
-    QTest::newRow("a byte over") << good + '\0' << QImage();
-    QTest::newRow("no width") << withWord(0, 0) << QImage();
-    QTest::newRow("negative height") << withWord(1, -3) << QImage();
-    QTest::newRow("lines narrower than pixels") << withWord(2, 16) << QImage();
-    QTest::newRow("invalid format") << withWord(3, QImage::Format_Invalid) << QImage();
-    QTest::newRow("unknown format") << withWord(3, QImage::NImageFormats) << QImage();
+    QTest::addColumn<Images>("expected"); // none: refused
+    QTest::newRow("one") << good << Images{image};
+    QTest::newRow("two") << assets::encodeDecodedImages({image, other}) << Images{image, other};
+    QTest::newRow("empty") << QByteArray() << Images{};
+    QTest::newRow("header cut short") << good.left(12) << Images{};
+    QTest::newRow("a line short") << good.chopped(20) << Images{};
+    QTest::newRow("a byte over") << good + '\0' << Images{};
+    QTest::newRow("second image cut short")
+        << assets::encodeDecodedImages({image, other}).chopped(1) << Images{};
+    QTest::newRow("no width") << withWord(0, 0) << Images{};
+    QTest::newRow("negative height") << withWord(1, -3) << Images{};
+    QTest::newRow("lines narrower than pixels") << withWord(2, 16) << Images{};
+    QTest::newRow("invalid format") << withWord(3, QImage::Format_Invalid) << Images{};
+    QTest::newRow("unknown format") << withWord(3, QImage::NImageFormats) << Images{};
 }
 
 void AssetLibraryTest::decodedBytes()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QImage, expected);
-    // Unaligned too: rcc promises no alignment, and the image then takes a copy.
+    QFETCH(QList<QImage>, expected);
+    // Unaligned too: rcc promises no alignment, and the images then take copies.
     for (const int offset : {0, 1}) {
         const QByteArray shifted = QByteArray(offset, '\0') + bytes;
-        const QImage decoded = assets::decodedImage(QByteArrayView(shifted).sliced(offset));
-        QCOMPARE(decoded.isNull(), expected.isNull());
-        if (!expected.isNull())
-            QCOMPARE(decoded, expected);
+        QCOMPARE(assets::decodedImages(QByteArrayView(shifted).sliced(offset)), expected);
     }
 }
 
