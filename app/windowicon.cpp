@@ -4,9 +4,9 @@
 #include "windowicon.h"
 
 #include <assetnames.h>
+#include <decodedimage.h>
 
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
@@ -18,24 +18,14 @@ namespace {
 
 QIcon decodedIcon(const corvanta::PictureAsset &asset)
 {
-    // One pixmap per size, the deepest image of that size. The file says which that is, so
-    // only those are read: the program icon holds nine images, and decoding its six
-    // paletted ones cost more than all the other pictures of the first frame.
-    QImageReader reader(assets::assetPath(asset.name()));
-    std::map<int, std::pair<int, int>> bySize; // side: index in the file, bits per pixel
-    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-        const int side = reader.size().width();
-        const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-        const auto known = bySize.find(side);
-        if (known == bySize.end() || bits >= known->second.second)
-            bySize[side] = {i, bits};
-    }
+    // One pixmap per size, the deepest image of that size: decoded when the program was
+    // built, else read from the file now.
+    QList<QImage> bySize = assets::decodedImages(assets::decodedWindowIconPath(asset.name()));
+    if (bySize.isEmpty())
+        bySize = assets::iconImagesBySize(assets::assetPath(asset.name()));
     QIcon icon;
-    for (const auto &[side, entry] : bySize) {
-        QImage image;
-        if (reader.jumpToImage(entry.first) && reader.read(&image))
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (const QImage &image : bySize)
+        icon.addPixmap(QPixmap::fromImage(image));
     if (!icon.isNull())
         return icon;
     // Not a file of several images: the picture as it was loaded.
