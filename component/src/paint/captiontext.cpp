@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -371,7 +372,105 @@ std::optional<QRectF> fittedGlyphBounds(const CaptionLines &lines, const QFont &
     return bounds;
 }
 
+// A box holding the glyphs of a substitute face's fitted lines without laying them out: each
+// glyph starts at or right of its line's start and ends at most its own box's right edge past
+// the line's end, since every glyph's advance with the fitted gap added is positive. The gap
+// is estimated from the glyphs' advances, which kerning changes by far less than a pixel a
+// letter; a glyph the face does not have, or a script whose letters do not stand apart,
+// leave it to the placed glyphs.
+std::optional<QRectF> fittedLineEnds(const CaptionLines &lines, const QFont &drawFont)
+{
+    if (!spacedLetterByLetter(lines.text))
+        return std::nullopt;
+    const QRawFont raw = QRawFont::fromFont(drawFont);
+    if (!raw.isValid())
+        return std::nullopt;
+    std::optional<QFontMetricsF> fm;
+    QRectF bounds;
+    for (size_t i = 0; i < lines.lines.size(); ++i) {
+        const CaptionLines::Line &line = lines.lines[i];
+        const QString text = lines.text.mid(line.start, line.length);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+        if (glyphs.size() != text.size())
+            return std::nullopt;
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        qreal left = 0, right = 0, top = 0, bottom = 0, total = 0;
+        qreal narrowest = std::numeric_limits<qreal>::max();
+        for (qsizetype g = 0; g < glyphs.size(); ++g) {
+            total += advances.at(g).x();
+            narrowest = qMin(narrowest, advances.at(g).x());
+            if (text.at(g).isSpace())
+                continue;
+            if (glyphs.at(g) == 0)
+                return std::nullopt;
+            const QRectF box = raw.boundingRect(glyphs.at(g));
+            left = qMin(left, box.left());
+            right = qMax(right, box.right());
+            top = qMin(top, box.top());
+            bottom = qMax(bottom, box.bottom());
+        }
+        const qreal gap = (line.width - total) / qMax(1, line.length);
+        if (narrowest + gap < 1)
+            return std::nullopt;
+        const qreal rounding = qreal(line.length + 1) / 64;
+        const qreal x = lineX(lines, lines.size.width(), line.width);
+        const qreal baseline = int(i) * lines.pitch + lines.ascent;
+        const QRectF ends(QPointF(x + left - rounding, baseline + top),
+                          QPointF(x + line.width + right + rounding, baseline + bottom));
+        if (!ends.isEmpty())
+            bounds |= ends;
+        if (lines.mnemonic >= line.start && lines.mnemonic < line.start + line.length) {
+            if (!fm)
+                fm.emplace(drawFont);
+            bounds |= QRectF(ends.left(), baseline, qMax<qreal>(1, ends.width()),
+                             fm->underlinePos() + 2 * fm->lineWidth() + 1);
+        }
+    }
+    return bounds;
+}
+
+// Whether the glyphs' boxes are known to hold their drawn pixels: a slanted face may be
+// slanted by the rasteriser past the boxes it reports, and an underlined blank lies past the
+// line's text.
+bool boxesHoldInk(const CaptionLines &lines)
+{
+    return !lines.font.italic() && !(lines.mnemonic >= 0 && lines.mnemonic < lines.text.size() &&
+                                     lines.text.at(lines.mnemonic).isSpace());
+}
+
+QRect withSlack(const QRectF &glyphs)
+{
+    return glyphs.toAlignedRect().adjusted(-boundSlack, -boundSlack, boundSlack, boundSlack);
+}
+
 } // namespace
+
+QRect captionQuickBound(const CaptionLines &lines)
+{
+    if (!boxesHoldInk(lines))
+        return captionInkBound(lines);
+    std::optional<QRectF> glyphs = glyphBounds(lines, lines.font);
+    const QFont substitute = captionDrawingFont(lines.font, 2);
+    if (glyphs && substitute != lines.font) {
+        if (const std::optional<QRectF> more = fittedLineEnds(lines, substitute))
+            *glyphs |= *more;
+        else
+            glyphs.reset();
+    }
+    if (!glyphs || glyphs->isEmpty())
+        return captionInkBound(lines);
+    return withSlack(*glyphs);
+}
+
+QRect captionFaceBound(const CaptionLines &lines, const QFont &drawFont)
+{
+    if (!boxesHoldInk(lines))
+        return captionInkBound(lines);
+    const std::optional<QRectF> glyphs = glyphBounds(lines, drawFont);
+    if (!glyphs || glyphs->isEmpty())
+        return captionInkBound(lines);
+    return withSlack(*glyphs);
+}
 
 QRect captionInkBound(const CaptionLines &lines)
 {
@@ -379,10 +478,7 @@ QRect captionInkBound(const CaptionLines &lines)
     const InkKey key = inkKey(lines);
     if (const QRect *bound = cache.find(key))
         return *bound;
-    // A slanted face may be slanted by the rasteriser past the boxes it reports, and an
-    // underlined blank lies past the line's text.
-    if (lines.font.italic() || (lines.mnemonic >= 0 && lines.mnemonic < lines.text.size() &&
-                                lines.text.at(lines.mnemonic).isSpace()))
+    if (!boxesHoldInk(lines))
         return captionInk(lines);
     // The same two faces captionInk draws in.
     std::optional<QRectF> glyphs = glyphBounds(lines, lines.font);
@@ -395,9 +491,7 @@ QRect captionInkBound(const CaptionLines &lines)
     }
     if (!glyphs || glyphs->isEmpty())
         return captionInk(lines);
-    const QRect bound =
-        glyphs->toAlignedRect().adjusted(-boundSlack, -boundSlack, boundSlack, boundSlack);
-    return cache.insert(key, bound, 1);
+    return cache.insert(key, withSlack(*glyphs), 1);
 }
 
 QRect captionInk(const CaptionLines &lines)
