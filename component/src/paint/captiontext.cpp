@@ -16,6 +16,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -382,7 +383,13 @@ std::optional<QRectF> fittedLineEnds(const CaptionLines &lines, const QFont &dra
 {
     if (!spacedLetterByLetter(lines.text))
         return std::nullopt;
-    const QRawFont raw = QRawFont::fromFont(drawFont);
+    // Finding the face's raw font costs more than the boxes; a caption has one substitute.
+    static QFont rawOf;
+    static QRawFont raw;
+    if (!raw.isValid() || rawOf != drawFont) {
+        raw = QRawFont::fromFont(drawFont);
+        rawOf = drawFont;
+    }
     if (!raw.isValid())
         return std::nullopt;
     std::optional<QFontMetricsF> fm;
@@ -443,9 +450,35 @@ QRect withSlack(const QRectF &glyphs)
     return glyphs.toAlignedRect().adjusted(-boundSlack, -boundSlack, boundSlack, boundSlack);
 }
 
+QRect quickBound(const CaptionLines &lines);
+
 } // namespace
 
 QRect captionQuickBound(const CaptionLines &lines)
+{
+    // A layout asks at each width it tries, most of which give the same lines, and again to
+    // check the one it chose: the last few answers are kept, compared rather than hashed.
+    struct Known
+    {
+        InkKey key;
+        QRect bound;
+    };
+    static std::array<std::optional<Known>, 4> known;
+    static size_t next = 0;
+    InkKey key = inkKey(lines);
+    for (const std::optional<Known> &k : known) {
+        if (k && k->key == key)
+            return k->bound;
+    }
+    const QRect bound = quickBound(lines);
+    known[next] = Known{std::move(key), bound};
+    next = (next + 1) % known.size();
+    return bound;
+}
+
+namespace {
+
+QRect quickBound(const CaptionLines &lines)
 {
     if (!boxesHoldInk(lines))
         return captionInkBound(lines);
@@ -461,6 +494,8 @@ QRect captionQuickBound(const CaptionLines &lines)
         return captionInkBound(lines);
     return withSlack(*glyphs);
 }
+
+} // namespace
 
 QRect captionFaceBound(const CaptionLines &lines, const QFont &drawFont)
 {
@@ -616,10 +651,10 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     return aligned(cache.insert(key, std::move(out), 1));
 }
 
-QFont captionDrawingFont(const QFont &font, qreal dpr)
+namespace {
+
+QFont substituteFor(const QFont &font)
 {
-    if (dpr < 1.5)
-        return font;
     static QHash<QFont, bool> scalable;
     auto it = scalable.find(font);
     if (it == scalable.end()) {
@@ -637,6 +672,22 @@ QFont captionDrawingFont(const QFont &font, qreal dpr)
     // pixel ratio below what the glyphs are drawn at: the design widths are spread best.
     substitute.setHintingPreference(QFont::PreferNoHinting);
     return substitute;
+}
+
+} // namespace
+
+QFont captionDrawingFont(const QFont &font, qreal dpr)
+{
+    if (dpr < 1.5)
+        return font;
+    // Most calls ask for the same font as the last one: a comparison is cheaper than a hash.
+    static QFont lastFont;
+    static std::optional<QFont> lastFace;
+    if (lastFace && font == lastFont)
+        return *lastFace;
+    lastFont = font;
+    lastFace = substituteFor(font);
+    return *lastFace;
 }
 
 void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
