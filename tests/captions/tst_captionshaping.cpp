@@ -121,9 +121,12 @@ void CaptionShapingTest::inkBoundHoldsTheDrawnInk()
     const QRect bound = corvanta::captionInkBound(lines);
     QVERIFY2(bound.contains(ink),
              qPrintable(QStringLiteral("bound %1, ink %2").arg(describe(bound), describe(ink))));
+    // The quick bound stands in for the placed glyphs' boxes: it holds them, or it would pass
+    // a caption whose glyphs touch.
     const QRect quick = corvanta::captionQuickBound(lines);
-    QVERIFY2(quick.contains(ink),
-             qPrintable(QStringLiteral("quick %1, ink %2").arg(describe(quick), describe(ink))));
+    QVERIFY2(
+        quick.contains(bound),
+        qPrintable(QStringLiteral("quick %1, bound %2").arg(describe(quick), describe(bound))));
     // The caption's image at a whole pixel ratio takes the bound of the face drawn there.
     for (const qreal dpr : {1.0, 2.0, 3.0}) {
         const QFont drawFont = corvanta::captionDrawingFont(font, dpr);

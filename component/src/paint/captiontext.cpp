@@ -373,12 +373,13 @@ std::optional<QRectF> fittedGlyphBounds(const CaptionLines &lines, const QFont &
     return bounds;
 }
 
-// A box holding the glyphs of a substitute face's fitted lines without laying them out: each
-// glyph starts at or right of its line's start and ends at most its own box's right edge past
-// the line's end, since every glyph's advance with the fitted gap added is positive. The gap
-// is estimated from the glyphs' advances, which kerning changes by far less than a pixel a
-// letter; a glyph the face does not have, or a script whose letters do not stand apart,
-// leave it to the placed glyphs.
+// A box holding the glyphs of a substitute face's fitted lines without laying them out. Each
+// glyph's advance with the fitted gap and its kerning added is positive, so a glyph starts
+// at or right of its line's start and is followed by at least its own advance and the gap
+// before the line's end; a glyph reaches past that by its box's overhang. The gap is
+// estimated from the glyphs' advances before kerning, which moves a letter by less than a
+// pixel; kerning and that estimate have two pixels. A glyph the face does not have, or a
+// script whose letters do not stand apart, leave it to the placed glyphs.
 std::optional<QRectF> fittedLineEnds(const CaptionLines &lines, const QFont &drawFont)
 {
     if (!spacedLetterByLetter(lines.text))
@@ -401,7 +402,7 @@ std::optional<QRectF> fittedLineEnds(const CaptionLines &lines, const QFont &dra
         if (glyphs.size() != text.size())
             return std::nullopt;
         const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-        qreal left = 0, right = 0, top = 0, bottom = 0, total = 0;
+        qreal left = 0, overhang = 0, top = 0, bottom = 0, total = 0;
         qreal narrowest = std::numeric_limits<qreal>::max();
         for (qsizetype g = 0; g < glyphs.size(); ++g) {
             total += advances.at(g).x();
@@ -412,18 +413,20 @@ std::optional<QRectF> fittedLineEnds(const CaptionLines &lines, const QFont &dra
                 return std::nullopt;
             const QRectF box = raw.boundingRect(glyphs.at(g));
             left = qMin(left, box.left());
-            right = qMax(right, box.right());
+            overhang = qMax(overhang, box.right() - advances.at(g).x());
             top = qMin(top, box.top());
             bottom = qMax(bottom, box.bottom());
         }
         const qreal gap = (line.width - total) / qMax(1, line.length);
         if (narrowest + gap < 1)
             return std::nullopt;
+        constexpr qreal kerning = 2;
         const qreal rounding = qreal(line.length + 1) / 64;
         const qreal x = lineX(lines, lines.size.width(), line.width);
         const qreal baseline = int(i) * lines.pitch + lines.ascent;
+        const qreal end = x + line.width + rounding + overhang + qMax<qreal>(0, -gap) + kerning;
         const QRectF ends(QPointF(x + left - rounding, baseline + top),
-                          QPointF(x + line.width + right + rounding, baseline + bottom));
+                          QPointF(end, baseline + bottom));
         if (!ends.isEmpty())
             bounds |= ends;
         if (lines.mnemonic >= line.start && lines.mnemonic < line.start + line.length) {
