@@ -551,12 +551,20 @@ struct LinesKey
     QFont font; // compared and hashed by what it asks for: cheaper than its key()
     int width;  // -1: the caption on one line, at any width from the one it was laid out at
     bool mnemonic;
+    // Of the caption, font and mnemonic: a new caption is looked up and kept several times,
+    // at two widths, and hashing its text and font is most of each lookup.
+    size_t captionHash;
     friend bool operator==(const LinesKey &, const LinesKey &) = default;
 };
 
+size_t captionHash(const QString &caption, const QFont &font, bool mnemonic)
+{
+    return qHashMulti(0, caption, font, mnemonic);
+}
+
 size_t qHash(const LinesKey &k, size_t seed)
 {
-    return qHashMulti(seed, k.caption, k.font, k.width, k.mnemonic);
+    return qHashMulti(seed, k.captionHash, k.width);
 }
 
 // The caption on one line, and the narrowest width it was laid out at on one line.
@@ -599,10 +607,11 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
         lines.alignment = horizontal;
         return lines;
     };
-    const LinesKey key{caption, font, width, showMnemonic};
+    const size_t hash = captionHash(caption, font, showMnemonic);
+    const LinesKey key{caption, font, width, showMnemonic, hash};
     if (const CaptionLines *cached = cache.find(key))
         return aligned(*cached);
-    const LinesKey oneLineKey{caption, font, -1, showMnemonic};
+    const LinesKey oneLineKey{caption, font, -1, showMnemonic, hash};
     if (const OneLine *known = oneLine.find(oneLineKey); known && known->width <= width)
         return aligned(known->lines);
     CaptionLines out;
