@@ -8,6 +8,7 @@
 #include <paint/captiontext.h>
 
 #include <QFontInfo>
+#include <QPainter>
 #include <QTest>
 #include <QTextLayout>
 
@@ -25,6 +26,30 @@ QFont face(const QString &family, int pixelSize, bool bold = false, bool italic 
 QString describe(const QRect &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The logical pixels the lines cover drawn in drawFont at the pixel ratio, relative to their box.
+QRect drawnPixels(const corvanta::CaptionLines &lines, const QFont &drawFont, qreal dpr)
+{
+    const int m = 2 * lines.pitch;
+    const QRect canvas = QRect(QPoint(0, 0), lines.size).adjusted(-m, -m, m, m);
+    QImage image((QSizeF(canvas.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.translate(-canvas.topLeft());
+        p.setPen(Qt::black);
+        corvanta::drawCaptionLines(p, QRect(QPoint(0, 0), lines.size), lines, drawFont);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                ink |= QRect(int(x / dpr), int(y / dpr), 1, 1);
+        }
+    }
+    return ink.translated(canvas.topLeft());
 }
 
 } // namespace
@@ -77,9 +102,10 @@ void CaptionShapingTest::inkBoundHoldsTheDrawnInk_data()
     QTest::newRow("scalable face") << "Item 12.34" << scalable << 91 << false << centre;
 }
 
-// Where the box lies inside the room the glyphs must keep to, the layout keeps the caption
-// where the drawn pixels would have put it, and the caption's image is cut to the box: a box
-// that misses a pixel of either face moves captions and cuts glyphs.
+// Where a bound lies inside the room the glyphs must keep to, the layout keeps the caption
+// where the drawn pixels would have put it, and the caption's image is cut to the face's box:
+// a bound that misses a pixel of either face moves captions, a face's box that misses one
+// cuts glyphs.
 void CaptionShapingTest::inkBoundHoldsTheDrawnInk()
 {
     QFETCH(QString, caption);
@@ -90,11 +116,26 @@ void CaptionShapingTest::inkBoundHoldsTheDrawnInk()
     const corvanta::CaptionLines lines =
         corvanta::layOutCaption(caption, font, width, mnemonic, Qt::Alignment(alignment));
     QVERIFY(!lines.lines.empty());
-    const QRect bound = corvanta::captionInkBound(lines);
     const QRect ink = corvanta::captionInk(lines);
     QVERIFY(!ink.isEmpty());
+    const QRect bound = corvanta::captionInkBound(lines);
     QVERIFY2(bound.contains(ink),
              qPrintable(QStringLiteral("bound %1, ink %2").arg(describe(bound), describe(ink))));
+    // The quick bound stands in for the placed glyphs' boxes: it holds them, or it would pass
+    // a caption whose glyphs touch.
+    const QRect quick = corvanta::captionQuickBound(lines);
+    QVERIFY2(
+        quick.contains(bound),
+        qPrintable(QStringLiteral("quick %1, bound %2").arg(describe(quick), describe(bound))));
+    // The caption's image at a whole pixel ratio takes the bound of the face drawn there.
+    for (const qreal dpr : {1.0, 2.0, 3.0}) {
+        const QFont drawFont = corvanta::captionDrawingFont(font, dpr);
+        const QRect face = corvanta::captionFaceBound(lines, drawFont);
+        const QRect drawn = drawnPixels(lines, drawFont, dpr);
+        QVERIFY2(face.contains(drawn), qPrintable(QStringLiteral("at %1: face %2, drawn %3")
+                                                      .arg(dpr)
+                                                      .arg(describe(face), describe(drawn))));
+    }
 }
 
 void CaptionShapingTest::linesAtTheCaptionsWidthAreQts_data()

@@ -190,8 +190,7 @@ bool inkHeld(const ContentRequest &r, const ContentLayout &layout)
 {
     if (layout.caption.isEmpty())
         return true;
-    if (r.inkBounds.contains(
-            r.captionInkBound(layout.caption.width()).translated(layout.caption.topLeft())))
+    if (inkBoundHeld(r, layout.caption.width(), layout.caption.topLeft()))
         return true;
     return r.inkBounds.contains(
         r.captionInk(layout.caption.width()).translated(layout.caption.topLeft()));
@@ -295,6 +294,9 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
         const Qt::Alignment lines = alignmentOf(cell) & Qt::AlignHorizontal_Mask;
         request.captionInk = [&, lines](int width) {
             return captionInk(layOutCaption(caption, font, width, c.showMnemonic, lines));
+        };
+        request.captionQuickBound = [&, lines](int width) {
+            return captionQuickBound(layOutCaption(caption, font, width, c.showMnemonic, lines));
         };
         request.captionInkBound = [&, lines](int width) {
             return captionInkBound(layOutCaption(caption, font, width, c.showMnemonic, lines));

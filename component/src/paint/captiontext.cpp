@@ -16,7 +16,9 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -371,7 +373,142 @@ std::optional<QRectF> fittedGlyphBounds(const CaptionLines &lines, const QFont &
     return bounds;
 }
 
+// A box holding the glyphs of a substitute face's fitted lines without laying them out. Each
+// glyph's advance with the fitted gap and its kerning added is positive, so a glyph starts
+// at or right of its line's start and is followed by at least its own advance and the gap
+// before the line's end; a glyph reaches past that by its box's overhang. The gap is
+// estimated from the glyphs' advances before kerning, which moves a letter by less than a
+// pixel; kerning and that estimate have two pixels. A glyph the face does not have, or a
+// script whose letters do not stand apart, leave it to the placed glyphs.
+std::optional<QRectF> fittedLineEnds(const CaptionLines &lines, const QFont &drawFont)
+{
+    if (!spacedLetterByLetter(lines.text))
+        return std::nullopt;
+    // Finding the face's raw font costs more than the boxes; a caption has one substitute.
+    static QFont rawOf;
+    static QRawFont raw;
+    if (!raw.isValid() || rawOf != drawFont) {
+        raw = QRawFont::fromFont(drawFont);
+        rawOf = drawFont;
+    }
+    if (!raw.isValid())
+        return std::nullopt;
+    std::optional<QFontMetricsF> fm;
+    QRectF bounds;
+    for (size_t i = 0; i < lines.lines.size(); ++i) {
+        const CaptionLines::Line &line = lines.lines[i];
+        const QString text = lines.text.mid(line.start, line.length);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+        if (glyphs.size() != text.size())
+            return std::nullopt;
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        qreal left = 0, overhang = 0, top = 0, bottom = 0, total = 0;
+        qreal narrowest = std::numeric_limits<qreal>::max();
+        for (qsizetype g = 0; g < glyphs.size(); ++g) {
+            total += advances.at(g).x();
+            narrowest = qMin(narrowest, advances.at(g).x());
+            if (text.at(g).isSpace())
+                continue;
+            if (glyphs.at(g) == 0)
+                return std::nullopt;
+            const QRectF box = raw.boundingRect(glyphs.at(g));
+            left = qMin(left, box.left());
+            overhang = qMax(overhang, box.right() - advances.at(g).x());
+            top = qMin(top, box.top());
+            bottom = qMax(bottom, box.bottom());
+        }
+        const qreal gap = (line.width - total) / qMax(1, line.length);
+        if (narrowest + gap < 1)
+            return std::nullopt;
+        constexpr qreal kerning = 2;
+        const qreal rounding = qreal(line.length + 1) / 64;
+        const qreal x = lineX(lines, lines.size.width(), line.width);
+        const qreal baseline = int(i) * lines.pitch + lines.ascent;
+        const qreal end = x + line.width + rounding + overhang + qMax<qreal>(0, -gap) + kerning;
+        const QRectF ends(QPointF(x + left - rounding, baseline + top),
+                          QPointF(end, baseline + bottom));
+        if (!ends.isEmpty())
+            bounds |= ends;
+        if (lines.mnemonic >= line.start && lines.mnemonic < line.start + line.length) {
+            if (!fm)
+                fm.emplace(drawFont);
+            bounds |= QRectF(ends.left(), baseline, qMax<qreal>(1, ends.width()),
+                             fm->underlinePos() + 2 * fm->lineWidth() + 1);
+        }
+    }
+    return bounds;
+}
+
+// Whether the glyphs' boxes are known to hold their drawn pixels: a slanted face may be
+// slanted by the rasteriser past the boxes it reports, and an underlined blank lies past the
+// line's text.
+bool boxesHoldInk(const CaptionLines &lines)
+{
+    return !lines.font.italic() && !(lines.mnemonic >= 0 && lines.mnemonic < lines.text.size() &&
+                                     lines.text.at(lines.mnemonic).isSpace());
+}
+
+QRect withSlack(const QRectF &glyphs)
+{
+    return glyphs.toAlignedRect().adjusted(-boundSlack, -boundSlack, boundSlack, boundSlack);
+}
+
+QRect quickBound(const CaptionLines &lines);
+
 } // namespace
+
+QRect captionQuickBound(const CaptionLines &lines)
+{
+    // A layout asks at each width it tries, most of which give the same lines, and again to
+    // check the one it chose: the last few answers are kept, compared rather than hashed.
+    struct Known
+    {
+        InkKey key;
+        QRect bound;
+    };
+    static std::array<std::optional<Known>, 4> known;
+    static size_t next = 0;
+    InkKey key = inkKey(lines);
+    for (const std::optional<Known> &k : known) {
+        if (k && k->key == key)
+            return k->bound;
+    }
+    const QRect bound = quickBound(lines);
+    known[next] = Known{std::move(key), bound};
+    next = (next + 1) % known.size();
+    return bound;
+}
+
+namespace {
+
+QRect quickBound(const CaptionLines &lines)
+{
+    if (!boxesHoldInk(lines))
+        return captionInkBound(lines);
+    std::optional<QRectF> glyphs = glyphBounds(lines, lines.font);
+    const QFont substitute = captionDrawingFont(lines.font, 2);
+    if (glyphs && substitute != lines.font) {
+        if (const std::optional<QRectF> more = fittedLineEnds(lines, substitute))
+            *glyphs |= *more;
+        else
+            glyphs.reset();
+    }
+    if (!glyphs || glyphs->isEmpty())
+        return captionInkBound(lines);
+    return withSlack(*glyphs);
+}
+
+} // namespace
+
+QRect captionFaceBound(const CaptionLines &lines, const QFont &drawFont)
+{
+    if (!boxesHoldInk(lines))
+        return captionInkBound(lines);
+    const std::optional<QRectF> glyphs = glyphBounds(lines, drawFont);
+    if (!glyphs || glyphs->isEmpty())
+        return captionInkBound(lines);
+    return withSlack(*glyphs);
+}
 
 QRect captionInkBound(const CaptionLines &lines)
 {
@@ -379,10 +516,7 @@ QRect captionInkBound(const CaptionLines &lines)
     const InkKey key = inkKey(lines);
     if (const QRect *bound = cache.find(key))
         return *bound;
-    // A slanted face may be slanted by the rasteriser past the boxes it reports, and an
-    // underlined blank lies past the line's text.
-    if (lines.font.italic() || (lines.mnemonic >= 0 && lines.mnemonic < lines.text.size() &&
-                                lines.text.at(lines.mnemonic).isSpace()))
+    if (!boxesHoldInk(lines))
         return captionInk(lines);
     // The same two faces captionInk draws in.
     std::optional<QRectF> glyphs = glyphBounds(lines, lines.font);
@@ -395,9 +529,7 @@ QRect captionInkBound(const CaptionLines &lines)
     }
     if (!glyphs || glyphs->isEmpty())
         return captionInk(lines);
-    const QRect bound =
-        glyphs->toAlignedRect().adjusted(-boundSlack, -boundSlack, boundSlack, boundSlack);
-    return cache.insert(key, bound, 1);
+    return cache.insert(key, withSlack(*glyphs), 1);
 }
 
 QRect captionInk(const CaptionLines &lines)
@@ -419,12 +551,20 @@ struct LinesKey
     QFont font; // compared and hashed by what it asks for: cheaper than its key()
     int width;  // -1: the caption on one line, at any width from the one it was laid out at
     bool mnemonic;
+    // Of the caption, font and mnemonic: a new caption is looked up and kept several times,
+    // at two widths, and hashing its text and font is most of each lookup.
+    size_t captionHash;
     friend bool operator==(const LinesKey &, const LinesKey &) = default;
 };
 
+size_t captionHash(const QString &caption, const QFont &font, bool mnemonic)
+{
+    return qHashMulti(0, caption, font, mnemonic);
+}
+
 size_t qHash(const LinesKey &k, size_t seed)
 {
-    return qHashMulti(seed, k.caption, k.font, k.width, k.mnemonic);
+    return qHashMulti(seed, k.captionHash, k.width);
 }
 
 // The caption on one line, and the narrowest width it was laid out at on one line.
@@ -467,10 +607,11 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
         lines.alignment = horizontal;
         return lines;
     };
-    const LinesKey key{caption, font, width, showMnemonic};
+    const size_t hash = captionHash(caption, font, showMnemonic);
+    const LinesKey key{caption, font, width, showMnemonic, hash};
     if (const CaptionLines *cached = cache.find(key))
         return aligned(*cached);
-    const LinesKey oneLineKey{caption, font, -1, showMnemonic};
+    const LinesKey oneLineKey{caption, font, -1, showMnemonic, hash};
     if (const OneLine *known = oneLine.find(oneLineKey); known && known->width <= width)
         return aligned(known->lines);
     CaptionLines out;
@@ -522,10 +663,10 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     return aligned(cache.insert(key, std::move(out), 1));
 }
 
-QFont captionDrawingFont(const QFont &font, qreal dpr)
+namespace {
+
+QFont substituteFor(const QFont &font)
 {
-    if (dpr < 1.5)
-        return font;
     static QHash<QFont, bool> scalable;
     auto it = scalable.find(font);
     if (it == scalable.end()) {
@@ -543,6 +684,22 @@ QFont captionDrawingFont(const QFont &font, qreal dpr)
     // pixel ratio below what the glyphs are drawn at: the design widths are spread best.
     substitute.setHintingPreference(QFont::PreferNoHinting);
     return substitute;
+}
+
+} // namespace
+
+QFont captionDrawingFont(const QFont &font, qreal dpr)
+{
+    if (dpr < 1.5)
+        return font;
+    // Most calls ask for the same font as the last one: a comparison is cheaper than a hash.
+    static QFont lastFont;
+    static std::optional<QFont> lastFace;
+    if (lastFace && font == lastFont)
+        return *lastFace;
+    lastFont = font;
+    lastFace = substituteFor(font);
+    return *lastFace;
 }
 
 void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,

@@ -54,6 +54,14 @@ QRect captionInk(const CaptionLines &lines);
 // Where a glyph has no face to measure it in, it is captionInk(lines) itself.
 QRect captionInkBound(const CaptionLines &lines);
 
+// A rectangle holding captionInk(lines) for less than captionInkBound, and looser: the
+// substitute face's glyphs are bounded by the lines' ends instead of placed one by one.
+QRect captionQuickBound(const CaptionLines &lines);
+
+// A rectangle holding the pixels the glyphs cover drawn in drawFont, a few pixels wider on each
+// side: from that face's glyph boxes alone, at whatever whole pixel ratio it is drawn at.
+QRect captionFaceBound(const CaptionLines &lines, const QFont &drawFont);
+
 // The face a caption is drawn in at the pixel ratio: the font itself, or, for a bitmap face
 // above ratio 1.5, a scalable face of the same pixel size and weight.
 QFont captionDrawingFont(const QFont &font, qreal dpr);

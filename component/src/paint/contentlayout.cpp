@@ -37,6 +37,18 @@ struct Attempt
     int clipped = 0; // pixels of the caption's box its room cuts off
 };
 
+} // namespace
+
+bool inkBoundHeld(const ContentRequest &r, int width, QPoint topLeft)
+{
+    // The quick bound first: it spares the placed glyphs of a face only drawn at other scales.
+    if (r.captionQuickBound && r.inkBounds.contains(r.captionQuickBound(width).translated(topLeft)))
+        return true;
+    return r.captionInkBound && r.inkBounds.contains(r.captionInkBound(width).translated(topLeft));
+}
+
+namespace {
+
 // The caption's box in room, clipped to it.
 void placeCaption(const ContentRequest &r, GridCell cell, const QRect &room, Attempt &a)
 {
@@ -51,11 +63,8 @@ void placeCaption(const ContentRequest &r, GridCell cell, const QRect &room, Att
     QRect box = placed(room, size, cell);
     // Where the glyphs' boxes lie inside the bounds, the box stays where it is; only
     // otherwise is it worth finding the pixels they cover.
-    auto held = [&] {
-        return r.captionInkBound &&
-               r.inkBounds.contains(r.captionInkBound(room.width()).translated(box.topLeft()));
-    };
-    if (a.fits && r.captionInk && !r.inkBounds.isEmpty() && !held()) {
+    if (a.fits && r.captionInk && !r.inkBounds.isEmpty() &&
+        !inkBoundHeld(r, room.width(), box.topLeft())) {
         const QRect &bounds = r.inkBounds;
         const QRect ink = r.captionInk(room.width()).translated(box.topLeft());
         auto into = [](int low, int high, int boundLow, int boundHigh) {

@@ -34,7 +34,9 @@ struct ContentRequest
     // box moves inside its room to keep them there; a room where it cannot does not fit.
     QRect inkBounds;
     std::function<QRect(int width)> captionInk;
-    // A cheap rectangle holding captionInk's: where it lies inside inkBounds, the glyphs do.
+    // Cheap rectangles holding captionInk's, the quick one looser: where either lies inside
+    // inkBounds, the glyphs do.
+    std::function<QRect(int width)> captionQuickBound;
     std::function<QRect(int width)> captionInkBound;
 };
 
@@ -50,6 +52,10 @@ struct ContentLayout
 // does the caption's reach touch the picture, unless the picture fills the area or is the
 // face. Padding and spacing shrink when the content needs the room.
 ContentLayout layoutContent(const ContentRequest &request);
+
+// Whether the cheap bounds prove the caption's glyphs at the width, with its box's top left at
+// topLeft, inside the request's inkBounds.
+bool inkBoundHeld(const ContentRequest &request, int width, QPoint topLeft);
 
 // The cell's column (0 left, 1 centre, 2 right) and row, and the cell mirrored left to right.
 constexpr int cellColumn(GridCell cell)

@@ -81,11 +81,12 @@ CaptionImage captionImage(const QPainter &p, QSize size, const CaptionRequest &r
                                              request.showMnemonic, request.alignment);
     // Glyphs may reach past the box, a substitute face a little further, and the effect's
     // copies past those. At a whole pixel ratio the image's offset is whole device pixels
-    // however large it is, so the glyphs' boxes do; at any other ratio the offset's fraction
-    // places the glyphs, and only their pixels keep it as it was.
+    // however large it is, so the boxes of the face drawn do; at any other ratio the offset's
+    // fraction places the glyphs, and only their pixels keep it as it was.
     const QRect box(QPoint(0, 0), size);
     const int margin = Metrics::effectOffset + 2;
-    const QRect ink = dpr == std::floor(dpr) ? captionInkBound(lines) : captionInk(lines);
+    const QRect ink =
+        dpr == std::floor(dpr) ? captionFaceBound(lines, drawFont) : captionInk(lines);
     const QRect reach = (box | ink).adjusted(-margin, -margin, margin, margin);
     CaptionImage entry;
     entry.offset = reach.topLeft();
