@@ -649,7 +649,8 @@ int main(int argc, char *argv[])
         }
         click(env->stock->tab(0));
         env->window->show();
-        if (!QTest::qWaitForWindowExposed(env->window))
+        env->host->activateWindow(); // the next round's focus figures need it active
+        if (!QTest::qWaitForWindowExposed(env->window) || !QTest::qWaitForWindowActive(env->host))
             st.SkipWithError("our window did not come back");
         QCoreApplication::processEvents();
     });
