@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "displayprobe.h"
+#include "fontconfigload.h"
 #include "platformguard.h"
 #include "startup.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    app::beginLoadingFontConfiguration();
     // The toolkit aborts when its platform cannot start; find out first and say so plainly.
     QStringList args;
     for (int i = 0; i < argc; ++i)

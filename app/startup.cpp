@@ -4,6 +4,7 @@
 #include "startup.h"
 
 #include "errorreport.h"
+#include "fontconfigload.h"
 #include "fonts.h"
 #include "mainwindow.h"
 
@@ -18,6 +19,7 @@ int runProgram(const std::function<void(MainWindow *)> &beforeShow)
 {
     QApplication::setApplicationName(QStringLiteral("corvanta-demo"));
     QApplication::setDesktopFileName(QStringLiteral("corvanta-demo"));
+    awaitFontConfiguration();
     installLayoutFonts();
 
     host::ComponentLoader loader;

@@ -6,6 +6,7 @@
 // first frame.
 #include "../common/firstframe.h"
 
+#include <fontconfigload.h>
 #include <mainwindow.h>
 #include <startup.h>
 
@@ -13,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    app::beginLoadingFontConfiguration();
     QApplication application(argc, argv);
     return app::runProgram([](app::MainWindow *window) { new bench::ExitAfterFirstFrame(window); });
 }
