@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -30,5 +31,13 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     guard.reset();
     probeConnection.reset();
-    return app::runProgram();
+    const int status = app::runProgram();
+    // Qt's Wayland client (6.4) can deadlock tearing down its display connection: its event
+    // thread waits for a read the main thread prepared and never takes. All the program does
+    // is done once its event loop has returned, so on Wayland it leaves without that teardown.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
