@@ -472,11 +472,11 @@ std::optional<CaptionDraw> captionDraw(const PaintContext &c, const StylePainter
     return d;
 }
 
-void drawCaption(QPainter &p, const CaptionDraw &d)
+void drawCaption(QPainter &p, qreal dpr, const CaptionDraw &d)
 {
     p.save();
     p.setClipRegion(d.clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    renderCaption(p, d.box, d.request, d.effect, d.colors);
+    renderCaption(p, dpr, d.box, d.request, d.effect, d.colors);
     p.restore();
 }
 
@@ -537,7 +537,7 @@ void paintButton(QPainter &p, const PaintContext &c)
     }
 
     if (const auto caption = captionDraw(c, style, env, content, main))
-        drawCaption(p, *caption);
+        drawCaption(p, dpr, *caption);
 
     if (hasDropDown)
         paintDropDownContent(p, c, style, env, dropDown, dpr);
@@ -577,7 +577,7 @@ void paintCaption(QPainter &p, const PaintContext &c)
     const StyleEnv env{themePalette(o.theme, c.palette), c.palette};
     const Content content = layOut(c, style, c.state);
     if (const auto caption = captionDraw(c, style, env, content, faceInput(c, c.state, false)))
-        drawCaption(p, *caption);
+        drawCaption(p, devicePixelRatio(p, c), *caption);
 }
 
 } // namespace corvanta

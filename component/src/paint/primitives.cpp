@@ -55,14 +55,13 @@ struct CaptionImage
     QPoint offset;
 };
 
-CaptionImage captionImage(const QPainter &p, QSize size, const CaptionRequest &request,
+CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const CaptionRequest &request,
                           CaptionEffect effect, const CaptionColors &colors)
 {
     // Kilobytes: a caption of a 100 x 36 button is a few at one device pixel per pixel. The
     // budget is a floor: every caption painted within the last second stays, however many
     // buttons a window shows.
     static RecentCache<CaptionKey, CaptionImage> cache(4 * 1024, 1000);
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     CaptionKey key{request.caption,
                    request.font,
                    size,
@@ -353,11 +352,11 @@ void renderRegion(QPainter &p, const QRegion &region, const QColor &color)
     p.restore();
 }
 
-void renderCaption(QPainter &p, const QRect &rect, const CaptionRequest &request,
+void renderCaption(QPainter &p, qreal dpr, const QRect &rect, const CaptionRequest &request,
                    CaptionEffect effect, const CaptionColors &colors)
 {
     // Laying the caption out is most of drawing it; its image is drawn instead.
-    const CaptionImage copies = captionImage(p, rect.size(), request, effect, colors);
+    const CaptionImage copies = captionImage(p, dpr, rect.size(), request, effect, colors);
     p.drawImage(rect.topLeft() + copies.offset, copies.image);
 }
 
