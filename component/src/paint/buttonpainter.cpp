@@ -474,10 +474,7 @@ std::optional<CaptionDraw> captionDraw(const PaintContext &c, const StylePainter
 
 void drawCaption(QPainter &p, qreal dpr, const CaptionDraw &d)
 {
-    p.save();
-    p.setClipRegion(d.clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    renderCaption(p, dpr, d.box, d.request, d.effect, d.colors);
-    p.restore();
+    renderCaption(p, dpr, d.box, d.request, d.effect, d.colors, d.clip);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <cmath>
 
@@ -53,6 +54,7 @@ struct CaptionImage
 {
     QImage image;
     QPoint offset;
+    QSize size; // logical pixels
 };
 
 CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const CaptionRequest &request,
@@ -89,6 +91,7 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
     const QRect reach = (box | ink).adjusted(-margin, -margin, margin, margin);
     CaptionImage entry;
     entry.offset = reach.topLeft();
+    entry.size = reach.size();
     entry.image =
         QImage((QSizeF(reach.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     entry.image.setDevicePixelRatio(dpr);
@@ -353,11 +356,20 @@ void renderRegion(QPainter &p, const QRegion &region, const QColor &color)
 }
 
 void renderCaption(QPainter &p, qreal dpr, const QRect &rect, const CaptionRequest &request,
-                   CaptionEffect effect, const CaptionColors &colors)
+                   CaptionEffect effect, const CaptionColors &colors, const QRegion &clip)
 {
     // Laying the caption out is most of drawing it; its image is drawn instead.
     const CaptionImage copies = captionImage(p, dpr, rect.size(), request, effect, colors);
-    p.drawImage(rect.topLeft() + copies.offset, copies.image);
+    const QRect target(rect.topLeft() + copies.offset, copies.size);
+    // Most captions lie well inside their clip, and setting a clip costs more than the blit.
+    if (clip.rectCount() == 1 && clip.boundingRect().contains(target)) {
+        p.drawImage(target.topLeft(), copies.image);
+        return;
+    }
+    p.save();
+    p.setClipRegion(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    p.drawImage(target.topLeft(), copies.image);
+    p.restore();
 }
 
 } // namespace corvanta

@@ -55,7 +55,8 @@ void renderRegion(QPainter &p, const QRegion &region, const QColor &color);
 // The caption, wrapped and aligned in rect as layOutCaption lays it out in font; drawn in
 // the face captionDrawingFont gives for the pixel ratio of the painter's device, dpr (asking
 // a widget for it costs more than a drawn caption's lookup). The effect's copies lie
-// effectOffset pixels away: light and dark are their colours.
+// effectOffset pixels away: light and dark are their colours. Nothing is drawn outside clip,
+// within the painter's own clip.
 struct CaptionColors
 {
     QColor text, light, dark;
@@ -68,6 +69,6 @@ struct CaptionRequest
     Qt::Alignment alignment = Qt::AlignHCenter;
 };
 void renderCaption(QPainter &p, qreal dpr, const QRect &rect, const CaptionRequest &request,
-                   CaptionEffect effect, const CaptionColors &colors);
+                   CaptionEffect effect, const CaptionColors &colors, const QRegion &clip);
 
 } // namespace corvanta
