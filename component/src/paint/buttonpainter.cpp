@@ -527,10 +527,17 @@ void paintButton(QPainter &p, const PaintContext &c)
         p.drawImage(c.rect.topLeft(), face);
     }
     if (!picture.isNull() && !style.pictureIsFace()) {
-        p.save();
-        p.setClipRect(c.mainRect);
-        p.drawImage(pictureAt, picture);
-        p.restore();
+        // The picture keeps to the main part; setting a clip costs more than most pictures'
+        // blit, so one that lies inside it, on a painter with no clip to replace, goes without.
+        const QRect drawn = QRectF(pictureAt, picture.deviceIndependentSize()).toAlignedRect();
+        if (!p.hasClipping() && c.mainRect.contains(drawn)) {
+            p.drawImage(pictureAt, picture);
+        } else {
+            p.save();
+            p.setClipRect(c.mainRect);
+            p.drawImage(pictureAt, picture);
+            p.restore();
+        }
     }
 
     if (const auto caption = captionDraw(c, style, env, content, main))
