@@ -472,12 +472,9 @@ std::optional<CaptionDraw> captionDraw(const PaintContext &c, const StylePainter
     return d;
 }
 
-void drawCaption(QPainter &p, const CaptionDraw &d)
+void drawCaption(QPainter &p, qreal dpr, const CaptionDraw &d)
 {
-    p.save();
-    p.setClipRegion(d.clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    renderCaption(p, d.box, d.request, d.effect, d.colors);
-    p.restore();
+    renderCaption(p, dpr, d.box, d.request, d.effect, d.colors, d.clip);
 }
 
 } // namespace
@@ -530,14 +527,21 @@ void paintButton(QPainter &p, const PaintContext &c)
         p.drawImage(c.rect.topLeft(), face);
     }
     if (!picture.isNull() && !style.pictureIsFace()) {
-        p.save();
-        p.setClipRect(c.mainRect);
-        p.drawImage(pictureAt, picture);
-        p.restore();
+        // The picture keeps to the main part; setting a clip costs more than most pictures'
+        // blit, so one that lies inside it, on a painter with no clip to replace, goes without.
+        const QRect drawn = QRectF(pictureAt, picture.deviceIndependentSize()).toAlignedRect();
+        if (!p.hasClipping() && c.mainRect.contains(drawn)) {
+            p.drawImage(pictureAt, picture);
+        } else {
+            p.save();
+            p.setClipRect(c.mainRect);
+            p.drawImage(pictureAt, picture);
+            p.restore();
+        }
     }
 
     if (const auto caption = captionDraw(c, style, env, content, main))
-        drawCaption(p, *caption);
+        drawCaption(p, dpr, *caption);
 
     if (hasDropDown)
         paintDropDownContent(p, c, style, env, dropDown, dpr);
@@ -577,7 +581,7 @@ void paintCaption(QPainter &p, const PaintContext &c)
     const StyleEnv env{themePalette(o.theme, c.palette), c.palette};
     const Content content = layOut(c, style, c.state);
     if (const auto caption = captionDraw(c, style, env, content, faceInput(c, c.state, false)))
-        drawCaption(p, *caption);
+        drawCaption(p, devicePixelRatio(p, c), *caption);
 }
 
 } // namespace corvanta

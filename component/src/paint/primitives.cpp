@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <cmath>
 
@@ -53,16 +54,16 @@ struct CaptionImage
 {
     QImage image;
     QPoint offset;
+    QSize size; // logical pixels
 };
 
-CaptionImage captionImage(const QPainter &p, QSize size, const CaptionRequest &request,
+CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const CaptionRequest &request,
                           CaptionEffect effect, const CaptionColors &colors)
 {
     // Kilobytes: a caption of a 100 x 36 button is a few at one device pixel per pixel. The
     // budget is a floor: every caption painted within the last second stays, however many
     // buttons a window shows.
     static RecentCache<CaptionKey, CaptionImage> cache(4 * 1024, 1000);
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     CaptionKey key{request.caption,
                    request.font,
                    size,
@@ -90,6 +91,7 @@ CaptionImage captionImage(const QPainter &p, QSize size, const CaptionRequest &r
     const QRect reach = (box | ink).adjusted(-margin, -margin, margin, margin);
     CaptionImage entry;
     entry.offset = reach.topLeft();
+    entry.size = reach.size();
     entry.image =
         QImage((QSizeF(reach.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     entry.image.setDevicePixelRatio(dpr);
@@ -353,12 +355,21 @@ void renderRegion(QPainter &p, const QRegion &region, const QColor &color)
     p.restore();
 }
 
-void renderCaption(QPainter &p, const QRect &rect, const CaptionRequest &request,
-                   CaptionEffect effect, const CaptionColors &colors)
+void renderCaption(QPainter &p, qreal dpr, const QRect &rect, const CaptionRequest &request,
+                   CaptionEffect effect, const CaptionColors &colors, const QRegion &clip)
 {
     // Laying the caption out is most of drawing it; its image is drawn instead.
-    const CaptionImage copies = captionImage(p, rect.size(), request, effect, colors);
-    p.drawImage(rect.topLeft() + copies.offset, copies.image);
+    const CaptionImage copies = captionImage(p, dpr, rect.size(), request, effect, colors);
+    const QRect target(rect.topLeft() + copies.offset, copies.size);
+    // Most captions lie well inside their clip, and setting a clip costs more than the blit.
+    if (clip.rectCount() == 1 && clip.boundingRect().contains(target)) {
+        p.drawImage(target.topLeft(), copies.image);
+        return;
+    }
+    p.save();
+    p.setClipRegion(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    p.drawImage(target.topLeft(), copies.image);
+    p.restore();
 }
 
 } // namespace corvanta

@@ -53,8 +53,10 @@ void renderArrow(QPainter &p, const QPointF &centre, const QColor &color);
 void renderRegion(QPainter &p, const QRegion &region, const QColor &color);
 
 // The caption, wrapped and aligned in rect as layOutCaption lays it out in font; drawn in
-// the face captionDrawingFont gives for the painter's pixel ratio. The effect's copies lie
-// effectOffset pixels away: light and dark are their colours.
+// the face captionDrawingFont gives for the pixel ratio of the painter's device, dpr (asking
+// a widget for it costs more than a drawn caption's lookup). The effect's copies lie
+// effectOffset pixels away: light and dark are their colours. Nothing is drawn outside clip,
+// within the painter's own clip.
 struct CaptionColors
 {
     QColor text, light, dark;
@@ -66,7 +68,7 @@ struct CaptionRequest
     bool showMnemonic = false;
     Qt::Alignment alignment = Qt::AlignHCenter;
 };
-void renderCaption(QPainter &p, const QRect &rect, const CaptionRequest &request,
-                   CaptionEffect effect, const CaptionColors &colors);
+void renderCaption(QPainter &p, qreal dpr, const QRect &rect, const CaptionRequest &request,
+                   CaptionEffect effect, const CaptionColors &colors, const QRegion &clip);
 
 } // namespace corvanta

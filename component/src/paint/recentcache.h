@@ -36,12 +36,17 @@ public:
     }
 
     // Adds or replaces the entry for key, then evicts what the budget and recent use allow.
+    // The key is hashed once: most inserts follow a find that missed.
     T &insert(const Key &key, T value, qint64 cost)
     {
-        if (const auto it = m_index.constFind(key); it != m_index.constEnd())
-            drop(*it);
+        const qsizetype before = m_index.size();
+        Iterator &slot = m_index[key];
+        if (m_index.size() == before) {
+            m_total -= slot->cost;
+            m_entries.erase(slot);
+        }
         m_entries.push_front({key, std::move(value), cost, m_clock.elapsed()});
-        m_index.insert(key, m_entries.begin());
+        slot = m_entries.begin();
         m_total += cost;
         trim();
         return m_entries.front().value;
