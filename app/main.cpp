@@ -14,7 +14,6 @@
 
 int main(int argc, char *argv[])
 {
-    app::beginLoadingFontConfiguration();
     // The toolkit aborts when its platform cannot start; find out first and say so plainly.
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -26,6 +25,8 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(problem + QLatin1Char('\n')), stderr);
         return 2;
     }
+    // Fontconfig's set-up needs nothing of Qt: it runs while the toolkit connects to the display.
+    app::beginLoadingFontConfiguration();
     auto guard =
         std::make_unique<app::PlatformGuard>(app::platformsToTry(args, app::processEnvironment));
     QApplication application(argc, argv);
