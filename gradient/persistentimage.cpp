@@ -88,6 +88,17 @@ QRgb rgbOf(corvanta::OleColor color)
     return qRgb(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF));
 }
 
+// A gradient's rows are long runs of one colour. Where the processor has AVX2, as Qt's own
+// fills use, the run is written 32 bytes at a time: the compiler makes both versions and the
+// loader picks one.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void fillRun(QRgb *first, QRgb *last, QRgb rgb)
+{
+    std::fill(first, last, rgb);
+}
+
 } // namespace
 
 PersistentImage::Span PersistentImage::span(int from, int to, bool horizontal) const
@@ -102,7 +113,7 @@ void PersistentImage::write(const Run &run) const
 {
     if (run.horizontal) {
         auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(run.fixed));
-        std::fill(row + run.span.start, row + run.span.end, run.rgb);
+        fillRun(row + run.span.start, row + run.span.end, run.rgb);
     } else {
         for (int y = run.span.start; y < run.span.end; ++y)
             reinterpret_cast<QRgb *>(m_image.scanLine(y))[run.fixed] = run.rgb;
@@ -153,10 +164,21 @@ void PersistentImage::parallelLines(bool horizontal, int count,
         return;
     const int across = horizontal ? m_deviceSize.height() : m_deviceSize.width();
     std::vector<int> lastOn(size_t(across), -1);
-    for (int i = 0; i < count; ++i) {
-        const int at = toDevice(i);
-        if (at >= 0 && at < across)
-            lastOn[size_t(at)] = i;
+    if (m_wholeRatio != 0) {
+        // Line i falls on device line i * k / 15, floored: the last one on device line d is
+        // the greatest i with i * k <= 15 * d + 14, when it is not before d.
+        for (int at = 0; at < across; ++at) {
+            const int last =
+                std::min(count - 1, (twipsPerPixel * at + twipsPerPixel - 1) / m_wholeRatio);
+            if (last >= 0 && toDevice(last) == at)
+                lastOn[size_t(at)] = last;
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            const int at = toDevice(i);
+            if (at >= 0 && at < across)
+                lastOn[size_t(at)] = i;
+        }
     }
     // Every line runs the full inner width (height), so all share one span.
     const Span along = span(0, horizontal ? scaleWidth() : scaleHeight(), horizontal);

@@ -171,6 +171,14 @@ void GradientPainterTest::wholeGradientEqualsLineByLine_data()
             }
         }
     }
+    // Whole ratios find each device line's last line by arithmetic; past 15 some device
+    // lines have none and keep the background.
+    for (qreal ratio : {3.0, 16.0, 31.0}) {
+        for (int direction : {1, 0}) {
+            QTest::addRow("37x23 at %g, direction %d", ratio, direction)
+                << QSize(37, 23) << ratio << direction << false;
+        }
+    }
 }
 
 // The image takes a gradient's lines at once and writes only those that stay visible, into
