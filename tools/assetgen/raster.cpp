@@ -26,7 +26,17 @@ QImage renderSvg(const QString &path, QSize size)
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    // Qt's own conversion divides by alpha with the processor's approximate reciprocal, whose
+    // last bits differ between makers, and a colour halfway between two values then rounds
+    // either way: the exact division gives the same bytes on every machine.
+    QImage out(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            to[x] = qUnpremultiply(from[x]);
+    }
+    return out;
 }
 
 QImage flattened(const QImage &argb, Rgb background)
