@@ -341,7 +341,9 @@ void Corvantav1Private::changed(Change change)
 void Corvantav1Private::captionChanged()
 {
     changed(Change::Layout);
-    Q_EMIT q->captionChanged(q->text());
+    // While create() applies a record nothing can be connected to the button yet.
+    if (!applyingRecord)
+        Q_EMIT q->captionChanged(q->text());
 }
 
 bool Corvantav1Private::isPicture(const PictureAsset &asset, const QPixmap &pixmap) const
@@ -1522,7 +1524,8 @@ void Corvantav1::changeEvent(QEvent *e)
         break;
     case QEvent::FontChange:
         d->changed(Corvantav1Private::Change::Layout);
-        Q_EMIT fontChanged(font());
+        if (!d->applyingRecord)
+            Q_EMIT fontChanged(font());
         break;
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
