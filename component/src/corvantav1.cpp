@@ -116,6 +116,9 @@ const QSharedDataPointer<SharedButtonOptions> &defaultOptions()
 }
 } // namespace
 
+// Every button holds one: what few buttons need belongs in Rare.
+static_assert(sizeof(Corvantav1Private) <= 4 * sizeof(void *));
+
 Corvantav1Private::Corvantav1Private(Corvantav1 *q) : q(q), shared(defaultOptions()) {}
 
 void Corvantav1Private::shareOptions()
