@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -115,6 +116,9 @@ const QSharedDataPointer<SharedButtonOptions> &defaultOptions()
 }
 } // namespace
 
+// Every button holds one: what few buttons need belongs in Rare.
+static_assert(sizeof(Corvantav1Private) <= 4 * sizeof(void *));
+
 Corvantav1Private::Corvantav1Private(Corvantav1 *q) : q(q), shared(defaultOptions()) {}
 
 void Corvantav1Private::shareOptions()
@@ -130,7 +134,7 @@ void Corvantav1Private::shareOptions()
         last = shared;
 }
 
-Corvantav1Private::Rare &Corvantav1Private::rareParts()
+Corvantav1Private::Rare &Corvantav1Private::rareParts() const
 {
     if (!rare)
         rare = std::make_unique<Rare>();
@@ -162,6 +166,12 @@ bool Corvantav1Private::tooltipShown() const
     return t && t->isVisible();
 }
 
+const QRegion &Corvantav1Private::shape() const
+{
+    static const QRegion none;
+    return rare ? rare->shape : none;
+}
+
 Corvantav1Private::~Corvantav1Private() = default;
 
 bool Corvantav1Private::inShape(const QPoint &pos) const
@@ -170,7 +180,7 @@ bool Corvantav1Private::inShape(const QPoint &pos) const
         return false;
     // The mask is the shape in coarse bands; clicks meet the exact shape.
     return (q->mask().isEmpty() || q->mask().contains(pos)) &&
-           (shape.isEmpty() || shape.contains(pos));
+           (shape().isEmpty() || shape().contains(pos));
 }
 
 Corvantav1Private::Part Corvantav1Private::partAt(const QPoint &pos) const
@@ -232,9 +242,10 @@ PaintContext Corvantav1Private::withFocusCue(PaintContext c) const
     main.focused = dropDown.focused = false;
     unfocused.state = resolveState(main);
     unfocused.dropDownState = resolveState(dropDown);
-    if (!focusCue)
-        focusCue = std::make_unique<FocusCueMemo>();
-    c.focusCue = focusCue->focusGoesUnseen(c, unfocused, settingsRevision);
+    Rare &r = rareParts();
+    if (!r.focusCue)
+        r.focusCue = std::make_unique<FocusCueMemo>();
+    c.focusCue = r.focusCue->focusGoesUnseen(c, unfocused, settingsRevision);
     return c;
 }
 
@@ -281,23 +292,27 @@ void Corvantav1Private::activateDropDown()
 void Corvantav1Private::updateMask()
 {
     maskStale = false;
-    maskedCaption = q->text();
     if (options().style != Style::Shaped) {
         // Only a mask of the shape's is cleared: a window may mask a button it partly covers.
-        if (!shape.isEmpty())
+        if (rare && !rare->shape.isEmpty()) {
             q->clearMask();
-        shape = QRegion();
+            rare->shape = QRegion();
+        }
+        if (rare)
+            rare->maskedCaption = QString();
         return;
     }
-    shape = buttonShape(paintContext(liveInputs(Part::Main), liveInputs(Part::DropDown), false));
-    if (shape.isEmpty() || shape == QRegion(q->rect())) {
-        shape = QRegion();
+    Rare &r = rareParts();
+    r.maskedCaption = q->text();
+    r.shape = buttonShape(paintContext(liveInputs(Part::Main), liveInputs(Part::DropDown), false));
+    if (r.shape.isEmpty() || r.shape == QRegion(q->rect())) {
+        r.shape = QRegion();
         q->clearMask();
         return;
     }
     // Qt paints a masked widget, and the parent under it, one rectangle of the mask at a time:
     // bands of eight rows keep that cheap; clicks still meet the exact shape (hitButton()).
-    q->setMask(coarseMask(shape, 8));
+    q->setMask(coarseMask(r.shape, 8));
 }
 
 void Corvantav1Private::changed(Change change)
@@ -329,7 +344,9 @@ void Corvantav1Private::changed(Change change)
 void Corvantav1Private::captionChanged()
 {
     changed(Change::Layout);
-    Q_EMIT q->captionChanged(q->text());
+    // While create() applies a record nothing can be connected to the button yet.
+    if (!applyingRecord)
+        Q_EMIT q->captionChanged(q->text());
 }
 
 bool Corvantav1Private::isPicture(const PictureAsset &asset, const QPixmap &pixmap) const
@@ -354,7 +371,8 @@ Corvantav1::Corvantav1(QWidget *parent, bool withDefaultFont)
     : QAbstractButton(parent), d(std::make_unique<Corvantav1Private>(this))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
+    // Hover events follow the pointer across the parts; mouse tracking would add a change
+    // event to every button made and a mouse move to every move over it.
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     if (withDefaultFont)
@@ -1335,6 +1353,11 @@ bool Corvantav1::event(QEvent *e)
             d->tooltipController().show(help->globalPos());
         return true;
     }
+    case QEvent::HoverMove:
+        // A disabled button's hover stays as it was, as QAbstractButton swallows the move.
+        if (isEnabled())
+            d->setHoveredPart(d->partAt(static_cast<QHoverEvent *>(e)->position().toPoint()));
+        break;
     case QEvent::ToolTipChange:
         // The accessible description falls back to the text; one the program set stays.
         if (TooltipController *t = d->tooltip())
@@ -1359,8 +1382,10 @@ bool Corvantav1::event(QEvent *e)
 
 void Corvantav1::paintEvent(QPaintEvent *)
 {
-    // A caption set through QAbstractButton::setText has not moved the shape yet.
-    if (d->options().style == Style::Shaped && d->maskedCaption != text())
+    // A caption set through QAbstractButton::setText has not moved the shape yet, nor has a
+    // change while hidden where the button is rendered before it is shown.
+    if (d->options().style == Style::Shaped &&
+        (d->maskStale || !d->rare || d->rare->maskedCaption != text()))
         d->updateMask();
     QPainter painter(this);
     paintButton(painter, d->withFocusCue(d->paintContext(
@@ -1392,6 +1417,7 @@ void Corvantav1::mousePressEvent(QMouseEvent *e)
 
 void Corvantav1::mouseMoveEvent(QMouseEvent *e)
 {
+    // Moves with a mouse button held; the others come as hover moves.
     d->setHoveredPart(d->partAt(e->position().toPoint()));
     QAbstractButton::mouseMoveEvent(e);
 }
@@ -1501,7 +1527,8 @@ void Corvantav1::changeEvent(QEvent *e)
         break;
     case QEvent::FontChange:
         d->changed(Corvantav1Private::Change::Layout);
-        Q_EMIT fontChanged(font());
+        if (!d->applyingRecord)
+            Q_EMIT fontChanged(font());
         break;
     case QEvent::PaletteChange:
     case QEvent::StyleChange:

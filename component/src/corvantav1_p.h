@@ -9,7 +9,9 @@
 #include <corvanta/corvantav1.h>
 
 #include <QPointer>
+#include <QRegion>
 #include <QSharedDataPointer>
+#include <QString>
 
 #include <memory>
 #include <type_traits>
@@ -120,13 +122,20 @@ public:
     {
         QPointer<QMenu> menu;
         std::unique_ptr<TooltipController> tooltip; // null until first shown
+        // Made on the first paint with the keyboard focus.
+        std::unique_ptr<FocusCueMemo> focusCue;
+        // The shaped style's: the caption the shape was last worked out for, and the exact
+        // shape for hit testing (the mask is coarser); empty: the whole rectangle.
+        QString maskedCaption;
+        QRegion shape;
     };
-    Rare &rareParts();
+    Rare &rareParts() const;
     QMenu *menu() const;
     TooltipController *tooltip() const { return rare ? rare->tooltip.get() : nullptr; }
+    const QRegion &shape() const;
 
-    // Every button has one of these: the flags together in two bytes, so that no padding
-    // comes between.
+    // Every button has these, in 32 bytes: the flags and the revision share one word, and
+    // what only some buttons need waits in Rare.
     Corvantav1 *q;
     QSharedDataPointer<SharedButtonOptions> shared;
     Part hovered = Part::None;
@@ -140,15 +149,9 @@ public:
     bool applyingRecord : 1 = false;
     bool pendingLayout : 1 = false;
     bool maskStale : 1 = false; // a change while hidden: the shape is worked out on show
-    std::unique_ptr<Rare> rare;
-    QString maskedCaption; // the caption the shape was last worked out for
-    // The shaped style's exact shape, for hit testing (the mask is coarser); empty: the whole
-    // rectangle.
-    QRegion shape;
     // Bumped by every change of the settings: what withFocusCue's memo keys the look on.
     quint32 settingsRevision = 0;
-    // Made on the first paint with the keyboard focus: most buttons never get it.
-    mutable std::unique_ptr<FocusCueMemo> focusCue;
+    mutable std::unique_ptr<Rare> rare;
 };
 
 // The settings of a button, for the painters, the preview and the tooltip.

@@ -232,8 +232,10 @@ struct LastRecord
     QSharedDataPointer<SharedButtonOptions> options;
     // The entries that are the widget's own (set on every button), with their rules.
     std::vector<std::pair<std::size_t, const SettingRule *>> widgetEntries;
-    // Per entry: its value may differ between records that give the same settings.
-    std::vector<bool> ownValue;
+    // Per entry: its value may differ between records that give the same settings (bytes,
+    // not std::vector<bool>, whose indexing costs every button made a few hundred
+    // instructions).
+    std::vector<unsigned char> ownValue;
 };
 
 LastRecord &lastRecord()
@@ -284,9 +286,9 @@ void remember(LastRecord &last, const std::vector<Setting> &entries,
     last.entries = entries;
     last.options = options;
     last.widgetEntries.clear();
-    last.ownValue.assign(entries.size(), false);
+    last.ownValue.assign(entries.size(), 0);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        last.ownValue[i] = hasOwnValue(entries[i].name);
+        last.ownValue[i] = hasOwnValue(entries[i].name) ? 1 : 0;
         if (isWidgetSetting(entries[i].name))
             last.widgetEntries.emplace_back(i, ruleFor(entries[i].name));
     }

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void enumsTakeTheirKeyNames_data();
     void enumsTakeTheirKeyNames();
     void colourPropertiesKeepSystemColours();
+    void shapeFollowsALiveChange_data();
     void shapeFollowsALiveChange();
     void pressOutsideTheShapeGoesNowhere();
 };
@@ -218,8 +219,18 @@ void ButtonPropertiesTest::colourPropertiesKeepSystemColours()
     QCOMPARE(grab.pixelColor(5, 5), QColor(10, 200, 10));
 }
 
+void ButtonPropertiesTest::shapeFollowsALiveChange_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    // A hidden button works its shape out when shown, or when painted before that, as a
+    // window rendered off screen is.
+    QTest::newRow("hidden, rendered") << false;
+}
+
 void ButtonPropertiesTest::shapeFollowsALiveChange()
 {
+    QFETCH(bool, shown);
     // A shaped button's mask is its picture: changing the picture moves it at once.
     QImage wide(60, 20, QImage::Format_RGB32);
     wide.fill(Qt::red);
@@ -231,13 +242,22 @@ void ButtonPropertiesTest::shapeFollowsALiveChange()
     QWidget window;
     B &button = *new B(&window);
     button.resize(60, 20);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QImage frame(60, 20, QImage::Format_ARGB32_Premultiplied);
+    const auto settle = [&] {
+        if (!shown)
+            window.render(&frame);
+    };
     button.setAppearance(B::Appearance::Shaped);
     button.setPictureAlignment(B::Placement::TopLeft);
     button.setPicture(QPixmap::fromImage(wide));
+    settle();
     QVERIFY(button.mask().isEmpty() || button.mask().contains(QPoint(50, 10)));
     button.setPicture(QPixmap::fromImage(narrow));
+    settle();
     QVERIFY(!button.mask().isEmpty());
     QVERIFY(button.mask().contains(QPoint(10, 10)));
     QVERIFY(!button.mask().contains(QPoint(50, 10)));
