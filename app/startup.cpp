@@ -7,7 +7,6 @@
 #include "fontconfigload.h"
 #include "fonts.h"
 #include "mainwindow.h"
-#include "sessionbus.h"
 
 #include <assetlibrary.h>
 #include <componentloader.h>
@@ -20,7 +19,6 @@ int runProgram(const std::function<void(MainWindow *)> &beforeShow)
 {
     QApplication::setApplicationName(QStringLiteral("corvanta-demo"));
     QApplication::setDesktopFileName(QStringLiteral("corvanta-demo"));
-    beginConnectingSessionBus();
     // Loading the component needs no fonts: it overlaps fontconfig's set-up, if that is still
     // under way on its own thread.
     host::ComponentLoader loader;
