@@ -7,6 +7,9 @@
 
 #include <thread>
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace app {
 namespace {
 
@@ -16,12 +19,29 @@ std::jthread &loader()
     return thread;
 }
 
+// A new thread is queued on its parent's processor, and Linux's scheduler may leave it waiting
+// there behind the main thread while the other processors idle: the two then take turns
+// instead of running side by side (under an X server the toolkit's start took a third
+// longer). Kept off the processor the main thread is on, the loader runs beside it.
+void keepOffThisProcessor(std::jthread &thread)
+{
+    cpu_set_t allowed;
+    const int here = sched_getcpu();
+    if (here < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0 ||
+        CPU_COUNT(&allowed) < 2 || !CPU_ISSET(here, &allowed))
+        return;
+    CPU_CLR(here, &allowed);
+    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+}
+
 } // namespace
 
 void beginLoadingFontConfiguration()
 {
-    if (!loader().joinable())
-        loader() = std::jthread([] { FcInit(); });
+    if (loader().joinable())
+        return;
+    loader() = std::jthread([] { FcInit(); });
+    keepOffThisProcessor(loader());
 }
 
 void awaitFontConfiguration()

@@ -19,13 +19,14 @@ int runProgram(const std::function<void(MainWindow *)> &beforeShow)
 {
     QApplication::setApplicationName(QStringLiteral("corvanta-demo"));
     QApplication::setDesktopFileName(QStringLiteral("corvanta-demo"));
-    awaitFontConfiguration();
-    installLayoutFonts();
-
+    // Loading the component needs no fonts: it overlaps fontconfig's set-up, if that is still
+    // under way on its own thread.
     host::ComponentLoader loader;
     QString error;
     corvanta::ButtonFactory *factory = loader.load(
         host::ComponentLoader::defaultFolder(QCoreApplication::applicationDirPath()), &error);
+    awaitFontConfiguration();
+    installLayoutFonts();
     if (!factory) {
         showErrorReport(error);
         return 1;
