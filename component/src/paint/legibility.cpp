@@ -7,16 +7,34 @@
 
 #include <QHash>
 
-#include <cmath>
 
 namespace corvanta {
 namespace {
+
+// x to the power 2.4 for x in [0, 1]: x squared times its fifth root, found by Newton's
+// method, which from 1 falls to the root and stops where rounding stops it falling. Within a
+// few units in the last place of std::pow, which would bring libm's pow and its tables
+// (about a quarter of a megabyte of a program's memory) in for this one use.
+qreal power2point4(qreal x)
+{
+    const qreal square = x * x;
+    if (square <= 0)
+        return 0;
+    qreal root = 1;
+    for (;;) {
+        const qreal fourth = root * root * root * root;
+        const qreal next = root - (fourth * root - square) / (5 * fourth);
+        if (!(next < root))
+            return square * root;
+        root = next;
+    }
+}
 
 // Relative luminance and contrast ratio, as WCAG defines them.
 qreal luminance(const QColor &c)
 {
     auto linear = [](qreal v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        return v <= 0.04045 ? v / 12.92 : power2point4((v + 0.055) / 1.055);
     };
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
