@@ -68,6 +68,8 @@ qreal lineX(const CaptionLines &lines, int boxWidth, qreal lineWidth)
 std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines,
                                   const QFont &drawFont, const std::vector<qreal> &natural = {})
 {
+    // The glyphs stay shaped past endLayout() for measuring and drawing the lines.
+    layout.setCacheEnabled(true);
     layout.setText(lines.text);
     layout.setFont(drawFont);
     layout.setTextOption(textOption(lines.rightToLeft, QTextOption::WrapAnywhere));
@@ -253,6 +255,7 @@ std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFo
 std::vector<QTextLine> naturalLines(QTextLayout &layout, const CaptionLines &lines,
                                     const QFont &drawFont)
 {
+    layout.setCacheEnabled(true); // the glyph runs are asked for after endLayout()
     layout.setText(lines.text);
     layout.setFont(drawFont);
     layout.setTextOption(textOption(lines.rightToLeft, QTextOption::WrapAnywhere));
@@ -627,6 +630,9 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     // for that word's width, so a layout looking for room that holds it looks further.
     const auto shaped = std::make_shared<QTextLayout>(out.text, font);
     QTextLayout &layout = *shaped;
+    // Otherwise endLayout() drops the glyphs, and measuring or drawing the lines shapes them
+    // again.
+    layout.setCacheEnabled(true);
     qreal widest = 0;
     for (const auto wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
         layout.setTextOption(textOption(out.rightToLeft, wrap));
