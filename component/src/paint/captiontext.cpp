@@ -4,6 +4,7 @@
 #include "captiontext.h"
 
 #include "captionshaping.h"
+#include "fonthash.h"
 #include "recentcache.h"
 
 #include <QFontDatabase>
@@ -202,8 +203,8 @@ struct InkKey
 
 size_t qHash(const InkKey &k, size_t seed)
 {
-    return qHashMulti(seed, k.text, k.font, k.breaks, k.mnemonic, k.rightToLeft, k.alignment,
-                      k.size.width(), k.size.height());
+    return qHashMulti(seed, k.text, fontHash(k.font), k.breaks, k.mnemonic, k.rightToLeft,
+                      k.alignment, k.size.width(), k.size.height());
 }
 
 InkKey inkKey(const CaptionLines &lines)
@@ -562,7 +563,7 @@ struct LinesKey
 
 size_t captionHash(const QString &caption, const QFont &font, bool mnemonic)
 {
-    return qHashMulti(0, caption, font, mnemonic);
+    return qHashMulti(0, caption, fontHash(font), mnemonic);
 }
 
 size_t qHash(const LinesKey &k, size_t seed)

@@ -4,6 +4,7 @@
 #include "primitives.h"
 
 #include "captiontext.h"
+#include "fonthash.h"
 #include "metrics.h"
 #include "recentcache.h"
 
@@ -45,8 +46,9 @@ struct CaptionKey
 
 size_t qHash(const CaptionKey &k, size_t seed)
 {
-    return qHashMulti(seed, k.caption, k.font, k.size.width(), k.size.height(), k.alignment,
-                      k.mnemonic, int(k.effect), k.text, k.light, k.dark, k.dprPercent, k.hints);
+    return qHashMulti(seed, k.caption, fontHash(k.font), k.size.width(), k.size.height(),
+                      k.alignment, k.mnemonic, int(k.effect), k.text, k.light, k.dark, k.dprPercent,
+                      k.hints);
 }
 
 // The caption's copies laid out and drawn once, at their offset from the caption's box.
