@@ -6,7 +6,7 @@
 #include "captiontext.h"
 #include "contentlayout.h"
 #include "facecache.h"
-#include "fonthash.h"
+#include "fontmemo.h"
 #include "imageeffects.h"
 #include "legibility.h"
 #include "metrics.h"

@@ -4,7 +4,7 @@
 #include "captiontext.h"
 
 #include "captionshaping.h"
-#include "fonthash.h"
+#include "fontmemo.h"
 #include "recentcache.h"
 
 #include <QFontDatabase>
@@ -619,17 +619,18 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     if (const OneLine *known = oneLine.find(oneLineKey); known && known->width <= width)
         return aligned(known->lines);
     CaptionLines out;
-    out.font = font;
+    // Measured and shaped in a font whose face an equal font has found already.
+    out.font = sharedFont(font);
     out.rightToLeft = caption.isRightToLeft();
     out.alignment = alignment & Qt::AlignHorizontal_Mask;
     takeOutMnemonic(caption, showMnemonic, out);
-    const QFontMetrics fm(font);
+    const QFontMetrics fm(out.font);
     out.ascent = fm.ascent();
     out.pitch = qMax(fm.height(), fm.lineSpacing());
 
     // At blanks; only a word wider than the line breaks inside, and then the caption asks
     // for that word's width, so a layout looking for room that holds it looks further.
-    const auto shaped = std::make_shared<QTextLayout>(out.text, font);
+    const auto shaped = std::make_shared<QTextLayout>(out.text, out.font);
     QTextLayout &layout = *shaped;
     // Otherwise endLayout() drops the glyphs, and measuring or drawing the lines shapes them
     // again.
@@ -658,7 +659,7 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
                      lineCount == 0 ? 0 : (lineCount - 1) * out.pitch + fm.height());
 
     // Without an underlined letter these are the lines drawn in the button's font.
-    ShapedEntry *entry = out.mnemonic < 0 ? &keepShaped(shapeKey(out, font), shaped) : nullptr;
+    ShapedEntry *entry = out.mnemonic < 0 ? &keepShaped(shapeKey(out, out.font), shaped) : nullptr;
     if (out.lines.size() == 1 && out.lines.front().start == 0 &&
         out.lines.front().length == out.text.size() && widest <= width) {
         // The caption is then drawn in a box of its own width, and laid out again at that.

@@ -4,7 +4,7 @@
 #include "primitives.h"
 
 #include "captiontext.h"
-#include "fonthash.h"
+#include "fontmemo.h"
 #include "metrics.h"
 #include "recentcache.h"
 
