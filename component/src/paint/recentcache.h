@@ -40,10 +40,11 @@ public:
         const size_t hash = hashOf(key);
         if (const Iterator old = lookUp(key, hash); old != m_entries.end())
             drop(old);
-        m_entries.push_front({key, std::move(value), cost, m_clock.elapsed(), hash});
+        const qint64 now = m_clock.elapsed(); // a read of the clock is a call to the system
+        m_entries.push_front({key, std::move(value), cost, now, hash});
         m_index.insert(hash, m_entries.begin());
         m_total += cost;
-        trim();
+        trim(now);
         return m_entries.front().value;
     }
 
@@ -84,9 +85,9 @@ private:
         m_entries.erase(entry);
     }
 
-    void trim()
+    void trim(qint64 now)
     {
-        const qint64 recent = m_clock.elapsed() - m_keep;
+        const qint64 recent = now - m_keep;
         // The newest entry always stays: it is the one just asked for.
         while (m_total > m_budget && m_entries.size() > 1 && m_entries.back().used < recent)
             drop(std::prev(m_entries.end()));
