@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 // The caption layout's shortcuts against what they stand in for: the glyphs' boxes against
-// the drawn pixels in both faces, and the lines kept for a caption's own width against Qt
-// laying it out at that width.
+// the drawn pixels in both faces, the lines kept for a caption's own width against Qt laying
+// it out at that width, and the answers kept from the last questions against the questions.
 #include <fonts.h>
 #include <paint/captiontext.h>
+#include <paint/fontmemo.h>
 
 #include <QFontInfo>
 #include <QPainter>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void inkBoundHoldsTheDrawnInk();
     void linesAtTheCaptionsWidthAreQts_data();
     void linesAtTheCaptionsWidthAreQts();
+    void keptAnswersFollowTheQuestion_data();
+    void keptAnswersFollowTheQuestion();
 };
 
 void CaptionShapingTest::initTestCase()
@@ -178,6 +181,61 @@ void CaptionShapingTest::linesAtTheCaptionsWidthAreQts()
         for (const auto &line : own.lines)
             got << line.start << line.length;
         QVERIFY2(got == expected, qPrintable(QStringLiteral("at width %1").arg(width)));
+    }
+}
+
+void CaptionShapingTest::keptAnswersFollowTheQuestion_data()
+{
+    QTest::addColumn<QFont>("otherFont");
+    QTest::addColumn<int>("otherWidth");
+    QTest::addColumn<bool>("otherMnemonic");
+
+    const QFont font = face(QStringLiteral("DejaVu Sans"), 13);
+    QTest::newRow("an equal font of its own")
+        << face(QStringLiteral("DejaVu Sans"), 13) << 200 << true;
+    QTest::newRow("another size") << face(QStringLiteral("DejaVu Sans"), 20) << 200 << true;
+    QTest::newRow("bold") << face(QStringLiteral("DejaVu Sans"), 13, true) << 200 << true;
+    QTest::newRow("another family") << face(QStringLiteral("MS Sans Serif"), 13) << 200 << true;
+    QTest::newRow("narrower") << font << 40 << true;
+    QTest::newRow("no mnemonic") << font << 200 << false;
+}
+
+// One caption asked for in turns, the questions apart in one respect: each answer, and each
+// font's hash, is the one for its own question, never the one before.
+void CaptionShapingTest::keptAnswersFollowTheQuestion()
+{
+    QFETCH(QFont, otherFont);
+    QFETCH(int, otherWidth);
+    QFETCH(bool, otherMnemonic);
+    const QString caption = QStringLiteral("Save &all files");
+    const QFont font = face(QStringLiteral("DejaVu Sans"), 13);
+    struct Question
+    {
+        QFont font;
+        int width;
+        bool mnemonic;
+    };
+    const Question questions[] = {{font, 200, true}, {otherFont, otherWidth, otherMnemonic}};
+    std::vector<corvanta::CaptionLines> first;
+    for (int round = 0; round < 3; ++round) {
+        for (size_t q = 0; q < std::size(questions); ++q) {
+            const Question &asked = questions[q];
+            QCOMPARE(corvanta::fontHash(asked.font), qHash(asked.font));
+            QCOMPARE(corvanta::sharedFont(asked.font), asked.font);
+            const corvanta::CaptionLines lines = corvanta::layOutCaption(
+                caption, asked.font, asked.width, asked.mnemonic, Qt::AlignHCenter);
+            QCOMPARE(lines.font, asked.font);
+            QCOMPARE(lines.mnemonic >= 0, asked.mnemonic);
+            QCOMPARE(lines.lines.size() > 1, asked.width < 100);
+            if (round == 0) {
+                first.push_back(lines);
+                continue;
+            }
+            QCOMPARE(lines.text, first[q].text);
+            QCOMPARE(lines.size, first[q].size);
+            QCOMPARE(lines.lines.size(), first[q].lines.size());
+            QCOMPARE(lines.ascent, first[q].ascent);
+        }
     }
 }
 

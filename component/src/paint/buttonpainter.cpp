@@ -6,6 +6,7 @@
 #include "captiontext.h"
 #include "contentlayout.h"
 #include "facecache.h"
+#include "fontmemo.h"
 #include "imageeffects.h"
 #include "legibility.h"
 #include "metrics.h"
@@ -214,10 +215,10 @@ struct LayoutKey
 
 size_t qHash(const LayoutKey &k, size_t seed)
 {
-    return qHashMulti(seed, k.caption, k.font, k.area.width(), k.area.height(), k.area.x(),
-                      k.area.y(), k.style, k.picture, k.mnemonic, k.cells[0], k.cells[1],
-                      k.cells[2], k.pictureOffset.x(), k.pictureOffset.y(), k.reach[0], k.reach[1],
-                      k.reach[2]);
+    return qHashMulti(seed, k.caption, fontHash(k.font), k.area.width(), k.area.height(),
+                      k.area.x(), k.area.y(), k.style, k.picture, k.mnemonic, k.cells[0],
+                      k.cells[1], k.cells[2], k.pictureOffset.x(), k.pictureOffset.y(), k.reach[0],
+                      k.reach[1], k.reach[2]);
 }
 
 struct Content

@@ -4,6 +4,7 @@
 #include "captiontext.h"
 
 #include "captionshaping.h"
+#include "fontmemo.h"
 #include "recentcache.h"
 
 #include <QFontDatabase>
@@ -68,6 +69,8 @@ qreal lineX(const CaptionLines &lines, int boxWidth, qreal lineWidth)
 std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines,
                                   const QFont &drawFont, const std::vector<qreal> &natural = {})
 {
+    // The glyphs stay shaped past endLayout() for measuring and drawing the lines.
+    layout.setCacheEnabled(true);
     layout.setText(lines.text);
     layout.setFont(drawFont);
     layout.setTextOption(textOption(lines.rightToLeft, QTextOption::WrapAnywhere));
@@ -200,8 +203,8 @@ struct InkKey
 
 size_t qHash(const InkKey &k, size_t seed)
 {
-    return qHashMulti(seed, k.text, k.font, k.breaks, k.mnemonic, k.rightToLeft, k.alignment,
-                      k.size.width(), k.size.height());
+    return qHashMulti(seed, k.text, fontHash(k.font), k.breaks, k.mnemonic, k.rightToLeft,
+                      k.alignment, k.size.width(), k.size.height());
 }
 
 InkKey inkKey(const CaptionLines &lines)
@@ -253,6 +256,7 @@ std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFo
 std::vector<QTextLine> naturalLines(QTextLayout &layout, const CaptionLines &lines,
                                     const QFont &drawFont)
 {
+    layout.setCacheEnabled(true); // the glyph runs are asked for after endLayout()
     layout.setText(lines.text);
     layout.setFont(drawFont);
     layout.setTextOption(textOption(lines.rightToLeft, QTextOption::WrapAnywhere));
@@ -559,7 +563,7 @@ struct LinesKey
 
 size_t captionHash(const QString &caption, const QFont &font, bool mnemonic)
 {
-    return qHashMulti(0, caption, font, mnemonic);
+    return qHashMulti(0, caption, fontHash(font), mnemonic);
 }
 
 size_t qHash(const LinesKey &k, size_t seed)
@@ -588,10 +592,8 @@ bool fitsOnOneLine(const CaptionLines &lines, ShapedEntry &shaped)
     return ink && ink->right() <= box;
 }
 
-} // namespace
-
-CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
-                           Qt::Alignment alignment)
+CaptionLines linesAt(const QString &caption, const QFont &font, int width, bool showMnemonic,
+                     Qt::Alignment alignment)
 {
     // A layout tries a caption at a few widths, and drawing it asks again: measuring and
     // finding where the glyphs fall is worth keeping.
@@ -615,18 +617,22 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     if (const OneLine *known = oneLine.find(oneLineKey); known && known->width <= width)
         return aligned(known->lines);
     CaptionLines out;
-    out.font = font;
+    // Measured and shaped in a font whose face an equal font has found already.
+    out.font = sharedFont(font);
     out.rightToLeft = caption.isRightToLeft();
     out.alignment = alignment & Qt::AlignHorizontal_Mask;
     takeOutMnemonic(caption, showMnemonic, out);
-    const QFontMetrics fm(font);
+    const QFontMetrics fm(out.font);
     out.ascent = fm.ascent();
     out.pitch = qMax(fm.height(), fm.lineSpacing());
 
     // At blanks; only a word wider than the line breaks inside, and then the caption asks
     // for that word's width, so a layout looking for room that holds it looks further.
-    const auto shaped = std::make_shared<QTextLayout>(out.text, font);
+    const auto shaped = std::make_shared<QTextLayout>(out.text, out.font);
     QTextLayout &layout = *shaped;
+    // Otherwise endLayout() drops the glyphs, and measuring or drawing the lines shapes them
+    // again.
+    layout.setCacheEnabled(true);
     qreal widest = 0;
     for (const auto wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
         layout.setTextOption(textOption(out.rightToLeft, wrap));
@@ -651,7 +657,7 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
                      lineCount == 0 ? 0 : (lineCount - 1) * out.pitch + fm.height());
 
     // Without an underlined letter these are the lines drawn in the button's font.
-    ShapedEntry *entry = out.mnemonic < 0 ? &keepShaped(shapeKey(out, font), shaped) : nullptr;
+    ShapedEntry *entry = out.mnemonic < 0 ? &keepShaped(shapeKey(out, out.font), shaped) : nullptr;
     if (out.lines.size() == 1 && out.lines.front().start == 0 &&
         out.lines.front().length == out.text.size() && widest <= width) {
         // The caption is then drawn in a box of its own width, and laid out again at that.
@@ -661,6 +667,38 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
             oneLine.insert(oneLineKey, {out, narrowest}, 1);
     }
     return aligned(cache.insert(key, std::move(out), 1));
+}
+
+} // namespace
+
+CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
+                           Qt::Alignment alignment)
+{
+    // A paint asks for the same caption at the same width several times over: the last few
+    // answers are compared before the caches are looked in, which would hash the caption and,
+    // with a second's worth of captions kept, miss the processor's caches.
+    struct Asked
+    {
+        QString caption;
+        QFont font;
+        int width;
+        bool mnemonic;
+        CaptionLines lines;
+    };
+    static std::array<std::optional<Asked>, 4> asked;
+    static size_t next = 0;
+    for (const std::optional<Asked> &a : asked) {
+        if (a && a->width == width && a->mnemonic == showMnemonic && a->font == font &&
+            a->caption == caption) {
+            CaptionLines lines = a->lines;
+            lines.alignment = alignment & Qt::AlignHorizontal_Mask;
+            return lines;
+        }
+    }
+    CaptionLines lines = linesAt(caption, font, width, showMnemonic, alignment);
+    asked[next] = Asked{caption, font, width, showMnemonic, lines};
+    next = (next + 1) % asked.size();
+    return lines;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "primitives.h"
 
 #include "captiontext.h"
+#include "fontmemo.h"
 #include "metrics.h"
 #include "recentcache.h"
 
@@ -13,6 +14,7 @@
 #include <QRegion>
 
 #include <cmath>
+#include <cstring>
 
 namespace corvanta {
 namespace {
@@ -45,8 +47,9 @@ struct CaptionKey
 
 size_t qHash(const CaptionKey &k, size_t seed)
 {
-    return qHashMulti(seed, k.caption, k.font, k.size.width(), k.size.height(), k.alignment,
-                      k.mnemonic, int(k.effect), k.text, k.light, k.dark, k.dprPercent, k.hints);
+    return qHashMulti(seed, k.caption, fontHash(k.font), k.size.width(), k.size.height(),
+                      k.alignment, k.mnemonic, int(k.effect), k.text, k.light, k.dark, k.dprPercent,
+                      k.hints);
 }
 
 // The caption's copies laid out and drawn once, at their offset from the caption's box.
@@ -56,6 +59,21 @@ struct CaptionImage
     QPoint offset;
     QSize size; // logical pixels
 };
+
+// An image for drawing captions on, at least deviceSize and at the pixel ratio, its corner of
+// that size cleared. A new caption is drawn on it and copied out: an image a painter has drawn
+// on keeps the painter's engine, which costs more to make and to free than the copy.
+QImage &captionCanvas(QSize deviceSize, qreal dpr)
+{
+    static QImage canvas;
+    if (canvas.width() < deviceSize.width() || canvas.height() < deviceSize.height())
+        canvas = QImage(deviceSize.expandedTo(canvas.size()), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(dpr);
+    const auto rowBytes = size_t(deviceSize.width()) * sizeof(QRgb);
+    for (int y = 0; y < deviceSize.height(); ++y)
+        std::memset(canvas.scanLine(y), 0, rowBytes);
+    return canvas;
+}
 
 CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const CaptionRequest &request,
                           CaptionEffect effect, const CaptionColors &colors)
@@ -92,10 +110,8 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
     CaptionImage entry;
     entry.offset = reach.topLeft();
     entry.size = reach.size();
-    entry.image =
-        QImage((QSizeF(reach.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    entry.image.setDevicePixelRatio(dpr);
-    entry.image.fill(Qt::transparent);
+    const QSize deviceSize = (QSizeF(reach.size()) * dpr).toSize();
+    QImage &canvas = captionCanvas(deviceSize, dpr);
     constexpr int d = Metrics::effectOffset;
     std::vector<CaptionCopy> copies;
     switch (effect) {
@@ -114,12 +130,16 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
     }
     copies.push_back({QPoint(0, 0), colors.text});
     {
-        QPainter tp(&entry.image);
+        QPainter tp(&canvas);
+        // The canvas's corner as if it were an image of the caption's size: nothing drawn
+        // past it.
+        tp.setClipRect(QRectF(0, 0, deviceSize.width() / dpr, deviceSize.height() / dpr));
         tp.setRenderHints(p.renderHints());
         tp.translate(-reach.topLeft());
         // Shaped once for all the copies.
         drawCaptionLines(tp, box, lines, drawFont, copies);
     }
+    entry.image = canvas.copy(QRect(QPoint(0, 0), deviceSize));
     const qint64 cost = entry.image.sizeInBytes() / 1024 + 1;
     return cache.insert(key, std::move(entry), cost);
 }

@@ -26,29 +26,25 @@ public:
     // The entry for key, marked as used now; nullptr when there is none.
     T *find(const Key &key)
     {
-        const auto it = m_index.constFind(key);
-        if (it == m_index.constEnd())
+        const Iterator entry = lookUp(key, hashOf(key));
+        if (entry == m_entries.end())
             return nullptr;
-        const auto entry = *it;
         entry->used = m_clock.elapsed();
         m_entries.splice(m_entries.begin(), m_entries, entry);
         return &entry->value;
     }
 
     // Adds or replaces the entry for key, then evicts what the budget and recent use allow.
-    // The key is hashed once: most inserts follow a find that missed.
     T &insert(const Key &key, T value, qint64 cost)
     {
-        const qsizetype before = m_index.size();
-        Iterator &slot = m_index[key];
-        if (m_index.size() == before) {
-            m_total -= slot->cost;
-            m_entries.erase(slot);
-        }
-        m_entries.push_front({key, std::move(value), cost, m_clock.elapsed()});
-        slot = m_entries.begin();
+        const size_t hash = hashOf(key);
+        if (const Iterator old = lookUp(key, hash); old != m_entries.end())
+            drop(old);
+        const qint64 now = m_clock.elapsed(); // a read of the clock is a call to the system
+        m_entries.push_front({key, std::move(value), cost, now, hash});
+        m_index.insert(hash, m_entries.begin());
         m_total += cost;
-        trim();
+        trim(now);
         return m_entries.front().value;
     }
 
@@ -62,19 +58,36 @@ private:
         T value;
         qint64 cost;
         qint64 used;
+        size_t hash; // of key, so that evicting the entry hashes nothing
     };
     using Iterator = typename std::list<Entry>::iterator;
+
+    static size_t hashOf(const Key &key)
+    {
+        using QT_PREPEND_NAMESPACE(qHash); // Qt's own, where the key's is not found by its type
+        return qHash(key, size_t(0));
+    }
+
+    Iterator lookUp(const Key &key, size_t hash)
+    {
+        const auto [first, last] = m_index.equal_range(hash);
+        for (auto it = first; it != last; ++it) {
+            if ((*it)->key == key)
+                return *it;
+        }
+        return m_entries.end();
+    }
 
     void drop(Iterator entry)
     {
         m_total -= entry->cost;
-        m_index.remove(entry->key);
+        m_index.remove(entry->hash, entry);
         m_entries.erase(entry);
     }
 
-    void trim()
+    void trim(qint64 now)
     {
-        const qint64 recent = m_clock.elapsed() - m_keep;
+        const qint64 recent = now - m_keep;
         // The newest entry always stays: it is the one just asked for.
         while (m_total > m_budget && m_entries.size() > 1 && m_entries.back().used < recent)
             drop(std::prev(m_entries.end()));
@@ -85,7 +98,9 @@ private:
     qint64 m_total = 0;
     QElapsedTimer m_clock;
     std::list<Entry> m_entries; // most recently used first
-    QHash<Key, Iterator> m_index;
+    // By the keys' hashes: a key is hashed once a lookup, and keys that share a hash are
+    // told apart by comparing them.
+    QMultiHash<size_t, Iterator> m_index;
 };
 
 } // namespace corvanta

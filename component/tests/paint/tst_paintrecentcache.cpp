@@ -9,6 +9,22 @@
 
 using corvanta::RecentCache;
 
+namespace {
+
+// A key whose hash says nothing: every entry shares one.
+struct Clashing
+{
+    int id;
+    friend bool operator==(Clashing, Clashing) = default;
+};
+
+size_t qHash(Clashing, size_t)
+{
+    return 7;
+}
+
+} // namespace
+
 class TestRecentCache : public QObject
 {
     Q_OBJECT
@@ -57,6 +73,27 @@ private slots:
         QCOMPARE(cache.size(), 1);
         QCOMPARE(cache.totalCost(), 7);
         QCOMPARE(*cache.find(QStringLiteral("a")), 2);
+    }
+
+    void keysSharingAHashStayApart()
+    {
+        // Found, replaced and evicted by the key itself, not by its hash.
+        RecentCache<Clashing, int> cache(2, 0);
+        cache.insert({1}, 10, 1);
+        cache.insert({2}, 20, 1);
+        QCOMPARE(*cache.find({1}), 10);
+        QCOMPARE(*cache.find({2}), 20);
+        cache.insert({1}, 11, 1);
+        QCOMPARE(cache.size(), 2);
+        QCOMPARE(*cache.find({1}), 11);
+        QCOMPARE(*cache.find({2}), 20);
+        QTest::qWait(2);
+        QVERIFY(cache.find({2}));
+        cache.insert({3}, 30, 1); // 1 is the least recently used
+        QCOMPARE(cache.size(), 2);
+        QVERIFY(!cache.find({1}));
+        QCOMPARE(*cache.find({2}), 20);
+        QCOMPARE(*cache.find({3}), 30);
     }
 };
 
