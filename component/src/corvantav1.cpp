@@ -6,6 +6,7 @@
 #include "accessibility/accessiblebutton.h"
 #include "buttonsizehint.h"
 #include "paint/focuscue.h"
+#include "paint/fontmemo.h"
 #include "paint/shapemask.h"
 #include "propertyvalues.h"
 #include "settingsrecord.h"
@@ -23,8 +24,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-
-#include <array>
 
 namespace corvanta {
 
@@ -100,22 +99,6 @@ private:
     QPointer<QWidget> m_widget;
     bool m_active;
 };
-
-// QWidget::setFont gives every button a font of its own, whose glyph engines are looked up
-// again on its first paint and which every cache of the painter compares field by field:
-// equal fonts are painted from one copy instead, warm and compared by its pointer.
-QFont paintFont(const QFont &font)
-{
-    static std::array<QFont, 4> known;
-    static size_t next = 0;
-    for (const QFont &k : known) {
-        if (k == font)
-            return k;
-    }
-    known[next] = font;
-    next = (next + 1) % known.size();
-    return font;
-}
 
 bool isArrowKey(int key)
 {
@@ -243,7 +226,8 @@ PaintContext Corvantav1Private::paintContext(const StateInputs &main, const Stat
     c.toggled = main.toggled;
     c.showMnemonic = showMnemonic;
     c.caption = q->text();
-    c.font = paintFont(q->font());
+    // Equal fonts are painted from one copy: QWidget::setFont gives each button its own.
+    c.font = sharedFont(q->font());
     c.palette = q->palette();
     c.devicePixelRatio = q->devicePixelRatioF();
     c.isWindow = q->isWindow();

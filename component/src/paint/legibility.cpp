@@ -7,7 +7,6 @@
 
 #include <QHash>
 
-
 namespace corvanta {
 namespace {
 
