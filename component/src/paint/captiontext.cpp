@@ -592,8 +592,10 @@ bool fitsOnOneLine(const CaptionLines &lines, ShapedEntry &shaped)
     return ink && ink->right() <= box;
 }
 
-CaptionLines linesAt(const QString &caption, const QFont &font, int width, bool showMnemonic,
-                     Qt::Alignment alignment)
+} // namespace
+
+CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
+                           Qt::Alignment alignment)
 {
     // A layout tries a caption at a few widths, and drawing it asks again: measuring and
     // finding where the glyphs fall is worth keeping.
@@ -667,38 +669,6 @@ CaptionLines linesAt(const QString &caption, const QFont &font, int width, bool 
             oneLine.insert(oneLineKey, {out, narrowest}, 1);
     }
     return aligned(cache.insert(key, std::move(out), 1));
-}
-
-} // namespace
-
-CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
-                           Qt::Alignment alignment)
-{
-    // A paint asks for the same caption at the same width several times over: the last few
-    // answers are compared before the caches are looked in, which would hash the caption and,
-    // with a second's worth of captions kept, miss the processor's caches.
-    struct Asked
-    {
-        QString caption;
-        QFont font;
-        int width;
-        bool mnemonic;
-        CaptionLines lines;
-    };
-    static std::array<std::optional<Asked>, 4> asked;
-    static size_t next = 0;
-    for (const std::optional<Asked> &a : asked) {
-        if (a && a->width == width && a->mnemonic == showMnemonic && a->font == font &&
-            a->caption == caption) {
-            CaptionLines lines = a->lines;
-            lines.alignment = alignment & Qt::AlignHorizontal_Mask;
-            return lines;
-        }
-    }
-    CaptionLines lines = linesAt(caption, font, width, showMnemonic, alignment);
-    asked[next] = Asked{caption, font, width, showMnemonic, lines};
-    next = (next + 1) % asked.size();
-    return lines;
 }
 
 namespace {
