@@ -14,7 +14,8 @@ namespace corvanta {
 // A least-recently-used cache whose budget gives way to what is on screen: an entry used
 // within the last keepMsec milliseconds is never evicted, so a window that repaints more
 // buttons than the budget holds keeps them all rather than miss on every paint. Older
-// entries go, least recently used first, once the total cost exceeds the budget.
+// entries go, least recently used first, once the total cost exceeds the budget, a few at
+// each insert.
 template <typename Key, typename T> class RecentCache
 {
 public:
@@ -89,9 +90,16 @@ private:
     {
         const qint64 recent = now - m_keep;
         // The newest entry always stays: it is the one just asked for.
-        while (m_total > m_budget && m_entries.size() > 1 && m_entries.back().used < recent)
+        // A few entries an insert: a window closed with thousands of buttons would otherwise
+        // be paid for all at once by the next paint that misses, a stall of milliseconds.
+        // Each insert adds one entry, so the cache still comes down to its budget.
+        for (int n = 0; n < evictionsPerInsert && m_total > m_budget && m_entries.size() > 1 &&
+                        m_entries.back().used < recent;
+             ++n)
             drop(std::prev(m_entries.end()));
     }
+
+    static constexpr int evictionsPerInsert = 16;
 
     qint64 m_budget;
     qint64 m_keep;

@@ -65,6 +65,22 @@ private slots:
         QCOMPARE(cache.totalCost(), 10);
     }
 
+    void oldEntriesGoAFewAtEachInsert()
+    {
+        // A closed window's many entries are not all freed by the one paint that misses next;
+        // the inserts after it bring the cache down to what is recent.
+        RecentCache<int, int> cache(10, 200);
+        for (int i = 0; i < 1000; ++i)
+            cache.insert(i, i, 1);
+        QTest::qWait(250);
+        cache.insert(-1, -1, 1);
+        QVERIFY(cache.size() > 900);
+        for (int i = 2; i <= 100; ++i)
+            cache.insert(-i, -i, 1);
+        QCOMPARE(cache.size(), 100);
+        QVERIFY(cache.find(-1) && cache.find(-100));
+    }
+
     void replacingAnEntryKeepsOneCost()
     {
         RecentCache<QString, int> cache(100, 0);
