@@ -3,29 +3,11 @@
 
 // The caption colour a button keeps or shades against what lies behind it.
 #include "paint/legibility.h"
+#include "wcagcontrast.h"
 
 #include <QTest>
 
 #include <cmath>
-
-namespace {
-
-// WCAG's contrast ratio, worked out with the standard library's power function.
-double luminance(const QColor &c)
-{
-    auto linear = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
 
 class LegibilityTest : public QObject
 {
@@ -61,11 +43,11 @@ void LegibilityTest::keptExactlyWhereItStandsOut()
         };
         const QColor text(channel(hue.red()), channel(hue.green()), channel(hue.blue()));
         const QColor chosen = corvanta::legibleOn(text, behind);
-        const double before = contrast(text, behind);
+        const double before = wcag::contrast(text, behind);
         if (before >= wanted)
             QVERIFY2(chosen == text, qPrintable(text.name() + " was replaced"));
         else
-            QVERIFY2(chosen != text && contrast(chosen, behind) >= wanted,
+            QVERIFY2(chosen != text && wcag::contrast(chosen, behind) >= wanted,
                      qPrintable(text.name() + " became " + chosen.name()));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <fonts.h>
 #include <paint/paintpreview.h>
+#include <wcagcontrast.h>
 
 #include <QPainter>
 #include <QTest>
@@ -90,20 +91,6 @@ QRect devicePixels(const QRect &r, qreal dpr)
 QString describe(const QRect &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-qreal luminance(const QColor &c)
-{
-    auto linear = [](qreal v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-qreal contrast(const QColor &a, const QColor &b)
-{
-    const qreal la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 } // namespace
@@ -256,7 +243,7 @@ void CaptionsTest::captionStandsOutFromItsFace()
     }
     QVERIFY(n > 0);
     const QColor face = QColor::fromRgbF(float(r / n), float(g / n), float(bl / n));
-    const qreal ratio = contrast(placement.text, face);
+    const qreal ratio = wcag::contrast(placement.text, face);
     QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("caption %1 on face %2: %3:1")
                                           .arg(placement.text.name(), face.name())
                                           .arg(ratio, 0, 'f', 2)));
