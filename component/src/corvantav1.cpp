@@ -296,12 +296,13 @@ void Corvantav1Private::updateMask()
     maskStale = false;
     if (options().style != Style::Shaped) {
         // Only a mask of the shape's is cleared: a window may mask a button it partly covers.
-        if (rare && !rare->shape.isEmpty()) {
-            q->clearMask();
-            rare->shape = QRegion();
-        }
-        if (rare)
+        if (rare) {
+            if (!rare->shape.isEmpty()) {
+                q->clearMask();
+                rare->shape = QRegion();
+            }
             rare->maskedCaption = QString();
+        }
         return;
     }
     Rare &r = rareParts();
