@@ -230,6 +230,7 @@ PaintContext Corvantav1Private::paintContext(const StateInputs &main, const Stat
     c.font = sharedFont(q->font());
     c.palette = q->palette();
     c.devicePixelRatio = q->devicePixelRatioF();
+    c.device = q;
     c.isWindow = q->isWindow();
     return c;
 }

@@ -85,9 +85,13 @@ FaceInput dropDownInput(const PaintContext &c)
     return in;
 }
 
+// Asking a widget that has no native window yet for its ratio looks for its screen.
 qreal devicePixelRatio(const QPainter &p, const PaintContext &c)
 {
-    return p.device() ? p.device()->devicePixelRatioF() : c.devicePixelRatio;
+    const QPaintDevice *device = p.device();
+    if (!device || device == c.device)
+        return c.devicePixelRatio;
+    return device->devicePixelRatioF();
 }
 
 FaceKey faceKey(const PaintContext &c, const StylePainter &style, const StyleEnv &env,

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 
+class QPaintDevice;
 class QPainter;
 
 namespace corvanta {
@@ -32,6 +33,8 @@ struct PaintContext
     QFont font;
     QPalette palette;
     qreal devicePixelRatio = 1.0;
+    // The paint device devicePixelRatio was read from: a painter on it need not ask again.
+    const QPaintDevice *device = nullptr;
     bool isWindow = false; // nothing lies behind the button: paint transparentcolor there
 };
 

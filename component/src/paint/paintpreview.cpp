@@ -63,6 +63,7 @@ PaintContext previewContext(const Corvantav1 &button, PreviewLook look, bool sho
     PaintContext c = Corvantav1Private::get(&button)->paintContext(in, dropDown, showMnemonic);
     // Drawn into an image of its own, not onto the screen the button may be a window of.
     c.devicePixelRatio = 1;
+    c.device = nullptr;
     c.isWindow = false;
     return c;
 }
@@ -94,6 +95,7 @@ QImage renderCurrent(const Corvantav1 &button, qreal dpr, const QColor &backgrou
     PaintContext c = d->paintContext(d->liveInputs(Part::Main), d->liveInputs(Part::DropDown),
                                      QGuiApplication::keyboardModifiers() & Qt::AltModifier);
     c.devicePixelRatio = 1;
+    c.device = nullptr;
     c.isWindow = false;
     return render(button, c, dpr, background);
 }

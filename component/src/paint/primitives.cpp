@@ -69,9 +69,12 @@ QImage &captionCanvas(QSize deviceSize, qreal dpr)
     if (canvas.width() < deviceSize.width() || canvas.height() < deviceSize.height())
         canvas = QImage(deviceSize.expandedTo(canvas.size()), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(dpr);
+    // QImage::scanLine() is a call with a detach check: the rows are found from bits() once.
     const auto rowBytes = size_t(deviceSize.width()) * sizeof(QRgb);
-    for (int y = 0; y < deviceSize.height(); ++y)
-        std::memset(canvas.scanLine(y), 0, rowBytes);
+    const qsizetype stride = canvas.bytesPerLine();
+    uchar *row = canvas.bits();
+    for (int y = 0; y < deviceSize.height(); ++y, row += stride)
+        std::memset(row, 0, rowBytes);
     return canvas;
 }
 
