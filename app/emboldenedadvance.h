@@ -15,7 +15,7 @@ namespace app {
 // by the regular face's average advance. These are the regular's averages where the layout
 // draws such labels, so that no font engine is made for a face nothing draws; each is known
 // with the emboldened face's own average, which tells the same file at the same size and
-// hinting (the emboldened face is measured anyway: it is the one drawn).
+// hinting (measuring it needs no engine of its own: the emboldened face is the one drawn).
 struct EmboldenedAdvance
 {
     const char *family;

@@ -105,9 +105,13 @@ QFont computeDrawingFont(const QFont &font, qreal devicePixelRatio)
         const auto known =
             knownRegularAdvance(face.family(), emPixels(drawn), drawn.hintingPreference(),
                                 averageAdvance(drawn, figures->average));
-        QFont regular = drawn;
-        regular.setWeight(QFont::Normal);
-        natural = known ? *known : averageAdvance(regular, figures->average);
+        if (known) {
+            natural = *known;
+        } else {
+            QFont regular = drawn;
+            regular.setWeight(QFont::Normal);
+            natural = averageAdvance(regular, figures->average);
+        }
     } else {
         natural = averageAdvance(drawn, figures->average);
     }
