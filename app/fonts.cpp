@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 
+#include "emboldenedadvance.h"
 #include "facemetrics.h"
 
 #include <QCoreApplication>
@@ -94,16 +95,29 @@ QFont computeDrawingFont(const QFont &font, qreal devicePixelRatio)
     // fonts-wine's Tahoma has no bold of Tahoma's build: its bold is the regular emboldened,
     // and takes the regular's correction. A real bold face keeps its own advances: no
     // average of it is at hand.
-    QFont measured = drawn;
+    qreal natural = 0;
     if (font.bold()) {
-        if (QFontInfo(drawn).styleName() != QLatin1String("Regular"))
+        const QFontInfo face(drawn);
+        if (face.styleName() != QLatin1String("Regular"))
             return drawn;
-        measured.setWeight(QFont::Normal);
+        // Nothing draws the regular face at this size: its average is taken from the figures
+        // known, where the emboldened face measures as it did when they were taken.
+        const auto known =
+            knownRegularAdvance(face.family(), emPixels(drawn), drawn.hintingPreference(),
+                                averageAdvance(drawn, figures->average));
+        if (known) {
+            natural = *known;
+        } else {
+            QFont regular = drawn;
+            regular.setWeight(QFont::Normal);
+            natural = averageAdvance(regular, figures->average);
+        }
+    } else {
+        natural = averageAdvance(drawn, figures->average);
     }
     // Widen or narrow the spacing, not the glyphs: the face's own font engine serves, and the
     // glyphs keep their shapes and stems on whole pixels.
     const qreal target = figures->averageAdvance * emPixels(font);
-    const qreal natural = averageAdvance(measured, figures->average);
     if (natural > 0 && qAbs(natural - target) >= target * 0.01)
         drawn.setLetterSpacing(QFont::AbsoluteSpacing, target - natural);
     return drawn;

@@ -3,12 +3,15 @@
 
 #include "demofixture.h"
 
+#include <emboldenedadvance.h>
 #include <facemetrics.h>
 #include <labelwidget.h>
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+
+#include <cstdio>
 
 // Runs at the scale its CTest entry sets through QT_SCALE_FACTOR (1 and 2).
 
@@ -115,6 +118,8 @@ private Q_SLOTS:
     void bitmapFacesGiveWayToScalableOnes_data();
     void bitmapFacesGiveWayToScalableOnes();
     void titleStaysBold();
+    void emboldenedFaceFiguresAreTheMeasuredOnes_data();
+    void emboldenedFaceFiguresAreTheMeasuredOnes();
     void partialRepaintDrawsTheSamePixels();
     void stripsAtTheTextsEdgesDrawTheSamePixels_data();
     void stripsAtTheTextsEdgesDrawTheSamePixels();
@@ -333,6 +338,50 @@ void LabelsTest::titleStaysBold()
     const int regularCount = dark(regular.parent.grab().toImage());
     QVERIFY2(bold > regularCount * 1.15,
              qPrintable(QStringLiteral("%1 : %2").arg(bold).arg(regularCount)));
+}
+
+void LabelsTest::emboldenedFaceFiguresAreTheMeasuredOnes_data()
+{
+    QTest::addColumn<int>("entry");
+    const auto known = app::knownEmboldenedAdvances();
+    for (int i = 0; i < int(known.size()); ++i) {
+        const auto &k = known[size_t(i)];
+        QTest::addRow("%s %d px %s", k.family, k.em,
+                      k.hinting == QFont::PreferNoHinting ? "unhinted" : "hinted")
+            << i;
+    }
+}
+
+void LabelsTest::emboldenedFaceFiguresAreTheMeasuredOnes()
+{
+    // A bold label is spaced by its regular face's figure instead of a measure of it: the
+    // figure must be the measure, to the last bit, for the label to be laid out the same.
+    QFETCH(int, entry);
+    const app::EmboldenedAdvance &k = app::knownEmboldenedAdvances()[size_t(entry)];
+    const QString family = QString::fromLatin1(k.family);
+    const auto average = app::namedFaceFigures(family)->average;
+    QFont bold(family);
+    bold.setPixelSize(k.em);
+    bold.setWeight(QFont::Bold);
+    bold.setHintingPreference(k.hinting);
+    QCOMPARE(QFontInfo(bold).styleName(), QStringLiteral("Regular")); // emboldened
+    QFont regular = bold;
+    regular.setWeight(QFont::Normal);
+    const qreal boldAverage = app::averageAdvance(bold, average);
+    const qreal regularAverage = app::averageAdvance(regular, average);
+    const auto exact = [](qreal v) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%a", v);
+        return QString::fromLatin1(text);
+    };
+    QCOMPARE(exact(boldAverage), exact(k.bold));
+    QCOMPARE(exact(regularAverage), exact(k.normal));
+    QCOMPARE(app::knownRegularAdvance(family, k.em, k.hinting, boldAverage), k.normal);
+    // Another file, size or hinting measures otherwise and is measured afresh.
+    QCOMPARE(app::knownRegularAdvance(family, k.em, k.hinting, boldAverage + 1.0 / 64),
+             std::nullopt);
+    QCOMPARE(app::knownRegularAdvance(QStringLiteral("DejaVu Sans"), k.em, k.hinting, boldAverage),
+             std::nullopt);
 }
 
 void LabelsTest::partialRepaintDrawsTheSamePixels()
