@@ -14,11 +14,16 @@
 //    with the repaint it causes (leave the one, enter the other);
 //  - destroy: the window deleted with its buttons;
 //  - memory: heap in use once the buttons are made, less before (the painter's caches are
-//    shared across rounds, so what they hold is not a figure of one round).
+//    shared across rounds, so what they hold is not a figure of one round), taken in a second
+//    run of the program without glibc's per-thread cache of freed blocks: mallinfo2 counts the
+//    blocks that cache keeps as in use, and serves allocations from them unseen: a window of
+//    ten buttons came out at half to two thirds of its size, changing from round to round.
 // Times are per button (per move for the hover); a figure is the median of the per-round
 // ratios with its interquartile range.
 //
 //   corvanta-scale-bench [--rounds R] [--sizes 10,100,...] [--out FILE]
+//   corvanta-scale-bench --memory-only [--rounds R] [--sizes ...]
+// --memory-only is that second run: it prints lines of "N ours(0|1) bytes-per-button".
 //   corvanta-scale-bench --hold ours|stock N
 // --hold makes N buttons of one side in a hidden window and ends without freeing anything,
 // so that a heap profiler (heaptrack, massif) lists what the buttons hold, per allocation site.
@@ -31,6 +36,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
@@ -50,7 +56,6 @@ constexpr QRect pointerArea(0, 0, 800, 600);
 struct Figures
 {
     double create = 0, firstFrame = 0, second = 0, warm = 0, hover = 0, destroy = 0; // ns each
-    double bytes = 0;                                                                // per button
 };
 
 double heapInUse()
@@ -119,33 +124,54 @@ double nanosSince(const QElapsedTimer &t)
     return double(t.nsecsElapsed());
 }
 
+std::vector<ButtonInput> buttonInputs(bool ours, int n, int tag)
+{
+    std::vector<ButtonInput> inputs;
+    inputs.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        inputs.push_back(buttonInput(ours, caption(tag, i)));
+    return inputs;
+}
+
+QWidget *makeWindow(bool ours, int n, const std::vector<ButtonInput> &inputs)
+{
+    auto *window = new QWidget;
+    window->resize(qMin(n, columns) * buttonSize.width(),
+                   ((n + columns - 1) / columns) * buttonSize.height());
+    for (int i = 0; i < n; ++i) {
+        QWidget *b = makeButton(ours, inputs[size_t(i)], window);
+        b->setGeometry(cell(i));
+    }
+    return window;
+}
+
+// Heap per button of one window of one side. The captions and records are made before, as
+// the program's data; the buttons keep their captions, so those count.
+double bytesPerButton(bool ours, int n, int tag)
+{
+    const double heapBefore = heapInUse();
+    std::vector<ButtonInput> inputs = buttonInputs(ours, n, tag);
+    QWidget *window = makeWindow(ours, n, inputs);
+    inputs = {};
+    const double bytes = (heapInUse() - heapBefore) / n;
+    delete window;
+    return bytes;
+}
+
 // One round of one side at one size. reps windows are built in turn for the time figures of
-// small sizes; the hover and memory figures come from the first.
+// small sizes; the hover figure comes from the first.
 Figures measure(bool ours, int n, int round, int reps, QImage &frame)
 {
     Figures f;
     for (int rep = 0; rep < reps; ++rep) {
         const int tag = round * 1000 + rep;
-        const double heapBefore = heapInUse();
-        // The captions and records are the program's data, made before the clock starts; the
-        // buttons keep their captions, so those still count in the memory figure.
-        std::vector<ButtonInput> inputs;
-        inputs.reserve(size_t(n));
-        for (int i = 0; i < n; ++i)
-            inputs.push_back(buttonInput(ours, caption(tag, i)));
+        // The captions and records are the program's data, made before the clock starts.
+        std::vector<ButtonInput> inputs = buttonInputs(ours, n, tag);
         QElapsedTimer t;
         t.start();
-        auto *window = new QWidget;
-        window->resize(qMin(n, columns) * buttonSize.width(),
-                       ((n + columns - 1) / columns) * buttonSize.height());
-        for (int i = 0; i < n; ++i) {
-            QWidget *b = makeButton(ours, inputs[size_t(i)], window);
-            b->setGeometry(cell(i));
-        }
+        QWidget *window = makeWindow(ours, n, inputs);
         f.create += nanosSince(t);
         inputs = {};
-        if (rep == 0)
-            f.bytes = (heapInUse() - heapBefore) / n;
 
         t.restart();
         window->render(&frame);
@@ -213,6 +239,7 @@ int main(int argc, char *argv[])
     std::string out;
     std::string holdSide;
     int holdCount = 0;
+    bool memoryOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--rounds" && i + 1 < argc) {
@@ -223,6 +250,8 @@ int main(int argc, char *argv[])
                 sizes.push_back(s.toInt());
         } else if (a == "--out" && i + 1 < argc) {
             out = argv[++i];
+        } else if (a == "--memory-only") {
+            memoryOnly = true;
         } else if (a == "--hold" && i + 2 < argc) {
             holdSide = argv[++i];
             holdCount = std::atoi(argv[++i]);
@@ -243,13 +272,6 @@ int main(int argc, char *argv[])
         std::_Exit(0);
     }
 
-    struct Series
-    {
-        std::vector<double> ours[7], stock[7], ratio[7];
-    };
-    const char *figureNames[7] = {"create",     "first frame", "second frame", "warm repaint",
-                                  "hover move", "destroy",     "memory"};
-    std::map<int, Series> series;
     // One unmeasured round loads the fonts, the styles and the glyphs both sides use.
     {
         QImage frame(QSize(10 * buttonSize.width(), buttonSize.height()),
@@ -257,6 +279,25 @@ int main(int argc, char *argv[])
         measure(true, 10, 0, 1, frame);
         measure(false, 10, 0, 1, frame);
     }
+    if (memoryOnly) {
+        // The same windows in the same order as the timed rounds, one a side and size.
+        for (int r = 1; r <= rounds; ++r) {
+            for (const int n : sizes) {
+                for (const bool ours : {r % 2 == 1, r % 2 == 0})
+                    std::printf("%d %d %.3f\n", n, int(ours), bytesPerButton(ours, n, r * 1000));
+            }
+        }
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+
+    struct Series
+    {
+        std::vector<double> ours[7], stock[7], ratio[7];
+    };
+    const char *figureNames[7] = {"create",     "first frame", "second frame", "warm repaint",
+                                  "hover move", "destroy",     "memory"};
+    std::map<int, Series> series;
     for (int r = 1; r <= rounds; ++r) {
         for (const int n : sizes) {
             // Small windows are built several times a round, so that each figure is a sum of
@@ -275,18 +316,54 @@ int main(int argc, char *argv[])
                 b = measure(false, n, r, reps, frame);
                 a = measure(true, n, r, reps, frame);
             }
-            const double oa[7] = {a.create, a.firstFrame, a.second, a.warm,
-                                  a.hover,  a.destroy,    a.bytes};
-            const double ob[7] = {b.create, b.firstFrame, b.second, b.warm,
-                                  b.hover,  b.destroy,    b.bytes};
+            const double oa[6] = {a.create, a.firstFrame, a.second, a.warm, a.hover, a.destroy};
+            const double ob[6] = {b.create, b.firstFrame, b.second, b.warm, b.hover, b.destroy};
             Series &s = series[n];
-            for (int k = 0; k < 7; ++k) {
+            for (int k = 0; k < 6; ++k) {
                 s.ours[k].push_back(oa[k]);
                 s.stock[k].push_back(ob[k]);
                 s.ratio[k].push_back(oa[k] / ob[k]);
             }
         }
         std::fprintf(stderr, "round %d of %d done\n", r, rounds);
+    }
+    {
+        // The memory figures come from a run of this program without the per-thread cache.
+        QProcess memoryRun;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString tunables = env.value(QStringLiteral("GLIBC_TUNABLES"));
+        env.insert(QStringLiteral("GLIBC_TUNABLES"),
+                   (tunables.isEmpty() ? QString() : tunables + QLatin1Char(':')) +
+                       QStringLiteral("glibc.malloc.tcache_count=0"));
+        memoryRun.setProcessEnvironment(env);
+        QStringList sizeList;
+        for (const int n : sizes)
+            sizeList << QString::number(n);
+        memoryRun.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        memoryRun.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--memory-only"), QStringLiteral("--rounds"),
+                         QString::number(rounds), QStringLiteral("--sizes"),
+                         sizeList.join(QLatin1Char(','))});
+        if (!memoryRun.waitForFinished(-1) || memoryRun.exitCode() != 0)
+            qFatal("the memory run failed");
+        std::map<int, std::vector<double>> ours, stock;
+        for (const QByteArray &line : memoryRun.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 3)
+                (fields[1] == "1" ? ours : stock)[fields[0].toInt()].push_back(
+                    fields[2].toDouble());
+        }
+        for (const int n : sizes) {
+            Series &s = series[n];
+            if (ours[n].size() != stock[n].size())
+                qFatal("the memory run gave %zu figures of ours and %zu of stock at N = %d",
+                       ours[n].size(), stock[n].size(), n);
+            for (size_t i = 0; i < ours[n].size(); ++i) {
+                s.ours[6].push_back(ours[n][i]);
+                s.stock[6].push_back(stock[n][i]);
+                s.ratio[6].push_back(ours[n][i] / stock[n][i]);
+            }
+        }
     }
 
     std::FILE *file = out.empty() ? stdout : std::fopen(out.c_str(), "w");
