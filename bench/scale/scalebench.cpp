@@ -280,6 +280,13 @@ int main(int argc, char *argv[])
         measure(false, 10, 0, 1, frame);
     }
     if (memoryOnly) {
+        // A window of each side and size first: the toolkit's tables that grow with the number
+        // of widgets alive (the accessibility cache, the posted events) grow in the first, and
+        // do not shrink when it goes, whichever side that is.
+        for (const int n : sizes) {
+            bytesPerButton(true, n, 0);
+            bytesPerButton(false, n, 0);
+        }
         // The same windows in the same order as the timed rounds, one a side and size.
         for (int r = 1; r <= rounds; ++r) {
             for (const int n : sizes) {
