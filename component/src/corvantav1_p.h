@@ -4,6 +4,7 @@
 #pragma once
 
 #include "buttonoptions.h"
+#include "paint/buttoncensus.h"
 #include "paint/buttonpainter.h"
 
 #include <corvanta/corvantav1.h>
@@ -137,6 +138,7 @@ public:
     // Every button has these, in 32 bytes: the flags and the revision share one word, and
     // what only some buttons need waits in Rare.
     Corvantav1 *q;
+    [[no_unique_address]] ButtonCensus census; // what the painter's caches keep follows it
     QSharedDataPointer<SharedButtonOptions> shared;
     Part hovered = Part::None;
     bool dropDownPressed : 1 = false; // held with the mouse

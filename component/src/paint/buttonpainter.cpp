@@ -257,8 +257,8 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
                         {int(o.pictureAlignment), int(o.captionPosition), int(o.captionAlignment)},
                         QPoint(o.pictureOffsetX, o.pictureOffsetY),
                         {int(o.captionEffect), int(o.depthMode), int(o.showFocus)}};
-    // A floor of 512 layouts; every layout used within the last second stays.
-    static RecentCache<LayoutKey, ContentLayout> layouts(512, 1000);
+    // At least 512 layouts, and two for every button alive.
+    static RecentCache<LayoutKey, ContentLayout> layouts(512);
     if (const ContentLayout *cached = layouts.find(key)) {
         content.layout = *cached;
         content.keys = keyColors(o, c.palette, content.picture.asset.form());
@@ -365,7 +365,7 @@ QRegion shapeOf(const PaintContext &c, const Content &content)
                        content.layout.picture, c.dropDownRect, content.layout.caption, c.rect};
     // Adding the caption's plate to a picture's many rectangles costs more than the rest of a
     // paint; every paint of a button asks for the same region.
-    static RecentCache<ShapeKey, QRegion> shapes(256, 1000);
+    static RecentCache<ShapeKey, QRegion> shapes(256);
     if (const QRegion *cached = shapes.find(key))
         return *cached;
     QRegion shape = key.picture.translated(content.layout.picture.topLeft());

@@ -30,8 +30,8 @@ QImage cachedFace(const FaceKey &key, const std::function<void(QPainter &)> &pai
 {
     // Kilobytes: a 100 x 36 face is 14 at one device pixel per pixel. Faces are shared per
     // look, not per caption, so a window's every button in every state fits many times; the
-    // budget is a floor, and what was painted within the last second stays in any case.
-    static RecentCache<FaceKey, QImage> cache(16 * 1024, 1000);
+    // budget is a floor, and two for every button alive stay in any case.
+    static RecentCache<FaceKey, QImage> cache(16 * 1024);
     if (const QImage *face = cache.find(key))
         return *face;
     const qreal dpr = key.dprPercent / 100.0;

@@ -33,16 +33,16 @@ size_t keysHash(const QList<QRgb> &keys)
 }
 
 // Costs in kilobytes: a few megabytes hold every picture of a window many times over. The
-// budgets are floors: what was painted within the last second stays.
+// budgets are floors: two entries for every button alive stay in any case.
 RecentCache<PictureKey, QImage> &pictureCache()
 {
-    static RecentCache<PictureKey, QImage> cache(8 * 1024, 1000);
+    static RecentCache<PictureKey, QImage> cache(8 * 1024);
     return cache;
 }
 
 RecentCache<PictureKey, QRegion> &shapeCache()
 {
-    static RecentCache<PictureKey, QRegion> cache(256, 1000);
+    static RecentCache<PictureKey, QRegion> cache(256);
     return cache;
 }
 

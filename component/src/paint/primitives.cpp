@@ -82,9 +82,9 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
                           CaptionEffect effect, const CaptionColors &colors)
 {
     // Kilobytes: a caption of a 100 x 36 button is a few at one device pixel per pixel. The
-    // budget is a floor: every caption painted within the last second stays, however many
-    // buttons a window shows.
-    static RecentCache<CaptionKey, CaptionImage> cache(4 * 1024, 1000);
+    // budget is a floor: two captions for every button alive stay, however many buttons a
+    // window shows.
+    static RecentCache<CaptionKey, CaptionImage> cache(4 * 1024);
     CaptionKey key{request.caption,
                    request.font,
                    size,
@@ -284,8 +284,8 @@ QImage dotRun(QSize size, int scale, const QBrush &dots, QPainter::RenderHints h
 
 const DotRuns &dotRunsFor(QSize size, int scale, const QColor &color, QPainter::RenderHints hints)
 {
-    // A window's focus rectangles come in few sizes; every one used within a second stays.
-    static RecentCache<DotRunsKey, DotRuns> cache(64, 1000);
+    // A window's focus rectangles come in few sizes.
+    static RecentCache<DotRunsKey, DotRuns> cache(64);
     const DotRunsKey key{size, scale, color.rgba(), hints};
     if (const DotRuns *cached = cache.find(key))
         return *cached;

@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include <QElapsedTimer>
+#include "buttoncensus.h"
+
 #include <QHash>
 
 #include <list>
@@ -11,17 +12,18 @@
 
 namespace corvanta {
 
-// A least-recently-used cache whose budget gives way to what is on screen: an entry used
-// within the last keepMsec milliseconds is never evicted, so a window that repaints more
-// buttons than the budget holds keeps them all rather than miss on every paint. Older
-// entries go, least recently used first, once the total cost exceeds the budget, a few at
-// each insert.
+// A least-recently-used cache whose budget gives way to what may be on screen: the
+// perButton most recently used entries for every button alive are never evicted, so a
+// window that repaints more buttons than the budget holds keeps them all rather than miss on
+// every paint. The rest go, least recently used first, once the total cost exceeds the
+// budget, a few at each insert; so once buttons go, what they used goes too, however fast new
+// ones come.
 template <typename Key, typename T> class RecentCache
 {
 public:
-    RecentCache(qint64 budget, qint64 keepMsec) : m_budget(budget), m_keep(keepMsec)
+    explicit RecentCache(qint64 budget, int perButton = 2)
+        : m_budget(budget), m_perButton(perButton)
     {
-        m_clock.start();
     }
 
     // The entry for key, marked as used now; nullptr when there is none.
@@ -30,7 +32,6 @@ public:
         const Iterator entry = lookUp(key, hashOf(key));
         if (entry == m_entries.end())
             return nullptr;
-        entry->used = m_clock.elapsed();
         m_entries.splice(m_entries.begin(), m_entries, entry);
         return &entry->value;
     }
@@ -41,11 +42,10 @@ public:
         const size_t hash = hashOf(key);
         if (const Iterator old = lookUp(key, hash); old != m_entries.end())
             drop(old);
-        const qint64 now = m_clock.elapsed(); // a read of the clock is a call to the system
-        m_entries.push_front({key, std::move(value), cost, now, hash});
+        m_entries.push_front({key, std::move(value), cost, hash});
         m_index.insert(hash, m_entries.begin());
         m_total += cost;
-        trim(now);
+        trim();
         return m_entries.front().value;
     }
 
@@ -58,7 +58,6 @@ private:
         Key key;
         T value;
         qint64 cost;
-        qint64 used;
         size_t hash; // of key, so that evicting the entry hashes nothing
     };
     using Iterator = typename std::list<Entry>::iterator;
@@ -86,15 +85,14 @@ private:
         m_entries.erase(entry);
     }
 
-    void trim(qint64 now)
+    void trim()
     {
-        const qint64 recent = now - m_keep;
         // The newest entry always stays: it is the one just asked for.
+        const size_t kept = qMax<size_t>(1, size_t(m_perButton) * size_t(ButtonCensus::live()));
         // A few entries an insert: a window closed with thousands of buttons would otherwise
         // be paid for all at once by the next paint that misses, a stall of milliseconds.
         // Each insert adds one entry, so the cache still comes down to its budget.
-        for (int n = 0; n < evictionsPerInsert && m_total > m_budget && m_entries.size() > 1 &&
-                        m_entries.back().used < recent;
+        for (int n = 0; n < evictionsPerInsert && m_total > m_budget && m_entries.size() > kept;
              ++n)
             drop(std::prev(m_entries.end()));
     }
@@ -102,9 +100,8 @@ private:
     static constexpr int evictionsPerInsert = 16;
 
     qint64 m_budget;
-    qint64 m_keep;
+    int m_perButton;
     qint64 m_total = 0;
-    QElapsedTimer m_clock;
     std::list<Entry> m_entries; // most recently used first
     // By the keys' hashes: a key is hashed once a lookup, and keys that share a hash are
     // told apart by comparing them.

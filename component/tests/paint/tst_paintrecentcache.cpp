@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Corvanta Labs
 // SPDX-License-Identifier: MIT
 
-// The painter's caches: what was used recently stays whatever the budget, older entries go
-// least recently used first once the budget is exceeded.
+// The painter's caches: what the buttons alive may be showing stays whatever the budget, the
+// rest goes least recently used first once the budget is exceeded.
 #include "paint/recentcache.h"
 
 #include <QTest>
 
+#include <vector>
+
+using corvanta::ButtonCensus;
 using corvanta::RecentCache;
 
 namespace {
@@ -30,10 +33,12 @@ class TestRecentCache : public QObject
     Q_OBJECT
 
 private slots:
-    void recentEntriesOutgrowTheBudget()
+    void entriesOfLiveButtonsOutgrowTheBudget()
     {
-        // A window that paints more than the budget holds keeps it all: no paint misses.
-        RecentCache<int, QString> cache(4, 60'000);
+        // A window that paints more buttons than the budget holds keeps them all: no paint
+        // misses, however long the window waits between paints.
+        std::vector<ButtonCensus> buttons(50);
+        RecentCache<int, QString> cache(4); // two entries for each button alive
         for (int i = 0; i < 100; ++i)
             cache.insert(i, QString::number(i), 1);
         QCOMPARE(cache.size(), 100);
@@ -43,22 +48,26 @@ private slots:
             QVERIFY(value);
             QCOMPARE(*value, QString::number(i));
         }
+        // Once the buttons are gone, new entries bring the cache down to its budget.
+        buttons.clear();
+        for (int i = 100; i < 110; ++i)
+            cache.insert(i, QString::number(i), 1);
+        QCOMPARE(cache.size(), 4);
+        QVERIFY(cache.find(109) && cache.find(106) && !cache.find(105));
     }
 
     void oldEntriesGoLeastRecentlyUsedFirst()
     {
-        RecentCache<int, int> cache(3, 0);
+        RecentCache<int, int> cache(3);
         cache.insert(1, 10, 1);
         cache.insert(2, 20, 1);
         cache.insert(3, 30, 1);
-        QTest::qWait(2);
         QVERIFY(cache.find(1)); // 2 is now the least recently used
         cache.insert(4, 40, 1);
         QCOMPARE(cache.size(), 3);
         QVERIFY(!cache.find(2));
         QVERIFY(cache.find(1) && cache.find(3) && cache.find(4));
         // An entry dearer than the whole budget stays while it is the newest.
-        QTest::qWait(2);
         cache.insert(5, 50, 10);
         QCOMPARE(cache.size(), 1);
         QCOMPARE(*cache.find(5), 50);
@@ -68,11 +77,13 @@ private slots:
     void oldEntriesGoAFewAtEachInsert()
     {
         // A closed window's many entries are not all freed by the one paint that misses next;
-        // the inserts after it bring the cache down to what is recent.
-        RecentCache<int, int> cache(10, 200);
+        // the inserts after it bring the cache down to what the buttons left may show.
+        RecentCache<int, int> cache(10, 1);
+        std::vector<ButtonCensus> window(1000);
         for (int i = 0; i < 1000; ++i)
             cache.insert(i, i, 1);
-        QTest::qWait(250);
+        const std::vector<ButtonCensus> left(100);
+        window.clear();
         cache.insert(-1, -1, 1);
         QVERIFY(cache.size() > 900);
         for (int i = 2; i <= 100; ++i)
@@ -83,7 +94,7 @@ private slots:
 
     void replacingAnEntryKeepsOneCost()
     {
-        RecentCache<QString, int> cache(100, 0);
+        RecentCache<QString, int> cache(100);
         cache.insert(QStringLiteral("a"), 1, 5);
         cache.insert(QStringLiteral("a"), 2, 7);
         QCOMPARE(cache.size(), 1);
@@ -94,7 +105,7 @@ private slots:
     void keysSharingAHashStayApart()
     {
         // Found, replaced and evicted by the key itself, not by its hash.
-        RecentCache<Clashing, int> cache(2, 0);
+        RecentCache<Clashing, int> cache(2);
         cache.insert({1}, 10, 1);
         cache.insert({2}, 20, 1);
         QCOMPARE(*cache.find({1}), 10);
@@ -103,7 +114,6 @@ private slots:
         QCOMPARE(cache.size(), 2);
         QCOMPARE(*cache.find({1}), 11);
         QCOMPARE(*cache.find({2}), 20);
-        QTest::qWait(2);
         QVERIFY(cache.find({2}));
         cache.insert({3}, 30, 1); // 1 is the least recently used
         QCOMPARE(cache.size(), 2);
