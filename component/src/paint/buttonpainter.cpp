@@ -257,8 +257,8 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
                         {int(o.pictureAlignment), int(o.captionPosition), int(o.captionAlignment)},
                         QPoint(o.pictureOffsetX, o.pictureOffsetY),
                         {int(o.captionEffect), int(o.depthMode), int(o.showFocus)}};
-    // At least 512 layouts, and two for every button alive.
-    static RecentCache<LayoutKey, ContentLayout> layouts(512);
+    // Two layouts for every button alive, and 64 more.
+    static RecentCache<LayoutKey, ContentLayout> layouts(64);
     if (const ContentLayout *cached = layouts.find(key)) {
         content.layout = *cached;
         content.keys = keyColors(o, c.palette, content.picture.asset.form());

@@ -516,7 +516,7 @@ QRect captionFaceBound(const CaptionLines &lines, const QFont &drawFont)
 
 QRect captionInkBound(const CaptionLines &lines)
 {
-    static RecentCache<InkKey, QRect> cache(1024);
+    static RecentCache<InkKey, QRect> cache(128);
     const InkKey key = inkKey(lines);
     if (const QRect *bound = cache.find(key))
         return *bound;
@@ -538,7 +538,7 @@ QRect captionInkBound(const CaptionLines &lines)
 
 QRect captionInk(const CaptionLines &lines)
 {
-    static RecentCache<InkKey, QRect> cache(1024);
+    static RecentCache<InkKey, QRect> cache(128);
     const InkKey key = inkKey(lines);
     if (const QRect *ink = cache.find(key))
         return *ink;
@@ -604,8 +604,8 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     // Line breaking fills each line greedily, so a caption that fits on one line at some
     // width fits on that same line at any width above it: most widths a layout tries ask
     // for no new shaping.
-    static RecentCache<LinesKey, CaptionLines> cache(1024);
-    static RecentCache<LinesKey, OneLine> oneLine(1024);
+    static RecentCache<LinesKey, CaptionLines> cache(128);
+    static RecentCache<LinesKey, OneLine> oneLine(128);
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
     auto aligned = [horizontal](CaptionLines lines) {
         lines.alignment = horizontal;

@@ -84,7 +84,7 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
     // Kilobytes: a caption of a 100 x 36 button is a few at one device pixel per pixel. The
     // budget is a floor: two captions for every button alive stay, however many buttons a
     // window shows.
-    static RecentCache<CaptionKey, CaptionImage> cache(4 * 1024);
+    static RecentCache<CaptionKey, CaptionImage> cache(512);
     CaptionKey key{request.caption,
                    request.font,
                    size,
