@@ -12,21 +12,17 @@
 
 namespace corvanta {
 
-// A least-recently-used cache whose budget gives way to what may be on screen: the
-// perButton most recently used entries for every button alive are never evicted, so a
-// window that repaints more buttons than the budget holds keeps them all rather than miss on
-// every paint. The rest go, least recently used first, once the total cost exceeds the
-// budget, a few at each insert; so once buttons go, what they used goes too, however fast new
-// ones come. The budgets are for what buttons gone used (a dialog opened again): kept small,
-// what is looked up stays in the processor's caches, and a new caption's paint is a sixth
-// cheaper than with budgets of a thousand entries.
+// A least-recently-used cache whose budget gives way to what may be on screen: the two most
+// recently used entries for every button alive are never evicted, so a window that repaints
+// more buttons than the budget holds keeps them all rather than miss on every paint. The rest go,
+// least recently used first, once the total cost exceeds the budget, a few at each insert; so once
+// buttons go, what they used goes too, however fast new ones come. The budgets are for what buttons
+// gone used (a dialog opened again): kept small, what is looked up stays in the processor's caches,
+// and a new caption's paint is a sixth cheaper than with budgets of a thousand entries.
 template <typename Key, typename T> class RecentCache
 {
 public:
-    explicit RecentCache(qint64 budget, int perButton = 2)
-        : m_budget(budget), m_perButton(perButton)
-    {
-    }
+    explicit RecentCache(qint64 budget) : m_budget(budget) {}
 
     // The entry for key, marked as used now; nullptr when there is none.
     T *find(const Key &key)
@@ -90,7 +86,7 @@ private:
     void trim()
     {
         // The newest entry always stays: it is the one just asked for.
-        const size_t kept = qMax<size_t>(1, size_t(m_perButton) * size_t(ButtonCensus::live()));
+        const size_t kept = qMax<size_t>(1, entriesPerButton * size_t(ButtonCensus::live()));
         // A few entries an insert: a window closed with thousands of buttons would otherwise
         // be paid for all at once by the next paint that misses, a stall of milliseconds.
         // Each insert adds one entry, so the cache still comes down to its budget.
@@ -100,9 +96,9 @@ private:
     }
 
     static constexpr int evictionsPerInsert = 16;
+    static constexpr size_t entriesPerButton = 2; // the state shown, and one it was in before
 
     qint64 m_budget;
-    int m_perButton;
     qint64 m_total = 0;
     std::list<Entry> m_entries; // most recently used first
     // By the keys' hashes: a key is hashed once a lookup, and keys that share a hash are

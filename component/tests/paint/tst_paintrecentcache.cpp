@@ -78,11 +78,11 @@ private slots:
     {
         // A closed window's many entries are not all freed by the one paint that misses next;
         // the inserts after it bring the cache down to what the buttons left may show.
-        RecentCache<int, int> cache(10, 1);
-        std::vector<ButtonCensus> window(1000);
+        RecentCache<int, int> cache(10);
+        std::vector<ButtonCensus> window(500); // two entries each
         for (int i = 0; i < 1000; ++i)
             cache.insert(i, i, 1);
-        const std::vector<ButtonCensus> left(100);
+        const std::vector<ButtonCensus> left(50);
         window.clear();
         cache.insert(-1, -1, 1);
         QVERIFY(cache.size() > 900);
