@@ -571,6 +571,29 @@ size_t qHash(const LinesKey &k, size_t seed)
     return qHashMulti(seed, k.captionHash, k.width);
 }
 
+// A lookup's key, borrowing the caller's caption and font: copying them costs more than
+// the rest of a lookup that finds its lines.
+struct LinesProbe
+{
+    const QString &caption;
+    const QFont &font;
+    int width;
+    bool mnemonic;
+    size_t captionHash;
+    friend bool operator==(const LinesKey &key, const LinesProbe &probe)
+    {
+        return key.captionHash == probe.captionHash && key.width == probe.width &&
+               key.mnemonic == probe.mnemonic && key.caption == probe.caption &&
+               key.font == probe.font;
+    }
+    LinesKey key() const { return {caption, font, width, mnemonic, captionHash}; }
+};
+
+size_t qHash(const LinesProbe &p, size_t seed)
+{
+    return qHashMulti(seed, p.captionHash, p.width);
+}
+
 // The caption on one line, and the narrowest width it was laid out at on one line.
 struct OneLine
 {
@@ -594,8 +617,8 @@ bool fitsOnOneLine(const CaptionLines &lines, ShapedEntry &shaped)
 
 } // namespace
 
-CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
-                           Qt::Alignment alignment)
+const CaptionLines &layOutCaption(const QString &caption, const QFont &font, int width,
+                                  bool showMnemonic, Qt::Alignment alignment)
 {
     // A layout tries a caption at a few widths, and drawing it asks again: measuring and
     // finding where the glyphs fall is worth keeping.
@@ -606,21 +629,21 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
     // for no new shaping.
     static RecentCache<LinesKey, CaptionLines> cache(128);
     static RecentCache<LinesKey, OneLine> oneLine(128);
+    // The alignment only places the lines in their box: the kept lines take the caller's.
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
-    auto aligned = [horizontal](CaptionLines lines) {
+    auto aligned = [horizontal](CaptionLines &lines) -> const CaptionLines & {
         lines.alignment = horizontal;
         return lines;
     };
     const size_t hash = captionHash(caption, font, showMnemonic);
-    const LinesKey key{caption, font, width, showMnemonic, hash};
-    if (const CaptionLines *cached = cache.find(key))
+    const LinesProbe probe{caption, font, width, showMnemonic, hash};
+    if (CaptionLines *cached = cache.find(probe))
         return aligned(*cached);
-    const LinesKey oneLineKey{caption, font, -1, showMnemonic, hash};
-    if (const OneLine *known = oneLine.find(oneLineKey); known && known->width <= width)
+    const LinesProbe oneLineProbe{caption, font, -1, showMnemonic, hash};
+    if (OneLine *known = oneLine.find(oneLineProbe); known && known->width <= width)
         return aligned(known->lines);
-    CaptionLines out;
     // Measured and shaped in a font whose face an equal font has found already.
-    out.font = sharedFont(font);
+    CaptionLines out{.font = sharedFont(font)};
     out.rightToLeft = caption.isRightToLeft();
     out.alignment = alignment & Qt::AlignHorizontal_Mask;
     takeOutMnemonic(caption, showMnemonic, out);
@@ -664,11 +687,11 @@ CaptionLines layOutCaption(const QString &caption, const QFont &font, int width,
         out.lines.front().length == out.text.size() && widest <= width) {
         // The caption is then drawn in a box of its own width, and laid out again at that.
         const int narrowest = entry && fitsOnOneLine(out, *entry) ? out.size.width() : width;
-        const OneLine *known = oneLine.find(oneLineKey);
+        const OneLine *known = oneLine.find(oneLineProbe);
         if (!known || narrowest < known->width)
-            oneLine.insert(oneLineKey, {out, narrowest}, 1);
+            oneLine.insert(oneLineProbe.key(), {out, narrowest}, 1);
     }
-    return aligned(cache.insert(key, std::move(out), 1));
+    return aligned(cache.insert(probe.key(), std::move(out), 1));
 }
 
 namespace {

@@ -28,20 +28,21 @@ struct CaptionLines
         qreal width = 0; // of its text, trailing blanks left out
     };
     QFont font;        // the button's, which measured the lines
-    QString text;      // as shown: "&" marks taken out, "&&" made one
+    QString text{};    // as shown: "&" marks taken out, "&&" made one
     int mnemonic = -1; // index in text of the letter to underline; -1: none
     bool rightToLeft = false;
     Qt::Alignment alignment = Qt::AlignHCenter; // of each line in the box
-    std::vector<Line> lines;
+    std::vector<Line> lines{};
     int ascent = 0; // the first baseline lies this far below the box's top
     int pitch = 0;  // from one baseline to the next
-    QSize size;     // the box: the widest line by the lines' height
+    QSize size{};   // the box: the widest line by the lines' height
 };
 
 // The caption wrapped at blanks to at most width (a word longer than that breaks where it
-// must); a line separator or CR LF in the caption breaks the line.
-CaptionLines layOutCaption(const QString &caption, const QFont &font, int width, bool showMnemonic,
-                           Qt::Alignment alignment);
+// must); a line separator or CR LF in the caption breaks the line. The lines are kept, and
+// the reference stays valid until the next call.
+const CaptionLines &layOutCaption(const QString &caption, const QFont &font, int width,
+                                  bool showMnemonic, Qt::Alignment alignment);
 
 // The glyphs' pixels relative to the box's top left, whichever face draws them (at one
 // device pixel per pixel and at two): inside the box where the font leaves room above its

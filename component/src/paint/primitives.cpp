@@ -99,8 +99,8 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
     if (const CaptionImage *cached = cache.find(key))
         return *cached;
     const QFont drawFont = captionDrawingFont(request.font, dpr);
-    const CaptionLines lines = layOutCaption(request.caption, request.font, size.width(),
-                                             request.showMnemonic, request.alignment);
+    const CaptionLines &lines = layOutCaption(request.caption, request.font, size.width(),
+                                              request.showMnemonic, request.alignment);
     // Glyphs may reach past the box, a substitute face a little further, and the effect's
     // copies past those. At a whole pixel ratio the image's offset is whole device pixels
     // however large it is, so the boxes of the face drawn do; at any other ratio the offset's

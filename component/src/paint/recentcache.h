@@ -24,8 +24,10 @@ template <typename Key, typename T> class RecentCache
 public:
     explicit RecentCache(qint64 budget) : m_budget(budget) {}
 
-    // The entry for key, marked as used now; nullptr when there is none.
-    T *find(const Key &key)
+    // The entry for key, marked as used now; nullptr when there is none. The key may be a
+    // probe of another type that compares equal to its key and hashes as it: a lookup then
+    // copies nothing.
+    template <typename Probe = Key> T *find(const Probe &key)
     {
         const Iterator entry = lookUp(key, hashOf(key));
         if (entry == m_entries.end())
@@ -60,13 +62,13 @@ private:
     };
     using Iterator = typename std::list<Entry>::iterator;
 
-    static size_t hashOf(const Key &key)
+    template <typename Probe> static size_t hashOf(const Probe &key)
     {
         using QT_PREPEND_NAMESPACE(qHash); // Qt's own, where the key's is not found by its type
         return qHash(key, size_t(0));
     }
 
-    Iterator lookUp(const Key &key, size_t hash)
+    template <typename Probe> Iterator lookUp(const Probe &key, size_t hash)
     {
         const auto [first, last] = m_index.equal_range(hash);
         for (auto it = first; it != last; ++it) {
