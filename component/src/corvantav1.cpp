@@ -213,26 +213,31 @@ StateInputs Corvantav1Private::liveInputs(Part part) const
 PaintContext Corvantav1Private::paintContext(const StateInputs &main, const StateInputs &dropDown,
                                              bool showMnemonic) const
 {
-    PaintContext c;
-    c.options = &options();
-    c.rect = q->rect();
-    c.dropDownRect = q->dropDownRect();
-    c.mainRect = c.dropDownRect.isEmpty()
-                     ? c.rect
-                     : QRect(c.rect.topLeft(), QPoint(c.dropDownRect.left() - 1, c.rect.bottom()));
-    c.state = resolveState(main);
-    c.dropDownState = resolveState(dropDown);
-    c.hasFocus = main.focused;
-    c.toggled = main.toggled;
-    c.showMnemonic = showMnemonic;
-    c.caption = q->text();
-    // Equal fonts are painted from one copy: QWidget::setFont gives each button its own.
-    c.font = sharedFont(q->font());
-    c.palette = q->palette();
-    c.devicePixelRatio = q->devicePixelRatioF();
-    c.device = q;
-    c.isWindow = q->isWindow();
-    return c;
+    const QRect rect = q->rect();
+    const QRect dropDownRect = q->dropDownRect();
+    // Made whole at once: a default font or palette would be the application's, copied under
+    // its lock, only to be replaced.
+    return PaintContext{
+        .options = &options(),
+        .rect = rect,
+        .mainRect = dropDownRect.isEmpty()
+                        ? rect
+                        : QRect(rect.topLeft(), QPoint(dropDownRect.left() - 1, rect.bottom())),
+        .dropDownRect = dropDownRect,
+        .state = resolveState(main),
+        .dropDownState = resolveState(dropDown),
+        .hasFocus = main.focused,
+        .focusCue = false,
+        .toggled = main.toggled,
+        .showMnemonic = showMnemonic,
+        .caption = q->text(),
+        // Equal fonts are painted from one copy: QWidget::setFont gives each button its own.
+        .font = sharedFont(q->font()),
+        .palette = q->palette(),
+        .devicePixelRatio = q->devicePixelRatioF(),
+        .device = q,
+        .isWindow = q->isWindow(),
+    };
 }
 
 PaintContext Corvantav1Private::withFocusCue(PaintContext c) const

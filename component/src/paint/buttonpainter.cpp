@@ -448,7 +448,11 @@ std::optional<CaptionDraw> captionDraw(const PaintContext &c, const StylePainter
     const QPoint shift(Metrics::depthShift, Metrics::depthShift);
     const QPoint pictureShift = depth && o.depthMode != DepthMode::CaptionOnly ? shift : QPoint();
     const QPoint captionShift = depth && o.depthMode != DepthMode::PictureOnly ? shift : QPoint();
-    CaptionDraw d;
+    CaptionDraw d{.box = {},
+                  .request = {c.caption, c.font, c.showMnemonic, content.layout.captionFlags},
+                  .effect = CaptionEffect::None,
+                  .colors = {},
+                  .clip = {}};
     d.effect =
         o.captionEffect != CaptionEffect::None && stateSetCovers(o.captionEffectStates, c.state)
             ? o.captionEffect
@@ -466,7 +470,6 @@ std::optional<CaptionDraw> captionDraw(const PaintContext &c, const StylePainter
         text = legibleOn(text, behind);
     }
     d.colors = style.captionColors(main, text, env);
-    d.request = {c.caption, c.font, c.showMnemonic, content.layout.captionFlags};
     // The layout keeps the caption's reach clear of the picture; the clip makes sure. Where
     // the picture is the face, the caption keeps to the shape the mouse hits.
     d.clip = QRegion(content.area);

@@ -15,10 +15,12 @@ namespace {
 class ShapedRing
 {
 public:
-    ShapedEntry *find(const ShapeKey &key)
+    // Compared with the lines themselves: a key made for each lookup would copy the caption
+    // and both fonts.
+    ShapedEntry *find(const CaptionLines &lines, const QFont &drawFont)
     {
         for (ShapedEntry &entry : m_entries) {
-            if (entry.layout && entry.key == key)
+            if (entry.layout && matches(entry.key, lines, drawFont))
                 return &entry;
         }
         return nullptr;
@@ -33,6 +35,19 @@ public:
     }
 
 private:
+    static bool matches(const ShapeKey &key, const CaptionLines &lines, const QFont &drawFont)
+    {
+        if (key.mnemonic != lines.mnemonic || key.rightToLeft != lines.rightToLeft ||
+            key.breaks.size() != qsizetype(2 * lines.lines.size()))
+            return false;
+        for (size_t i = 0; i < lines.lines.size(); ++i) {
+            if (key.breaks.at(qsizetype(2 * i)) != lines.lines[i].start ||
+                key.breaks.at(qsizetype(2 * i + 1)) != lines.lines[i].length)
+                return false;
+        }
+        return key.text == lines.text && key.font == lines.font && key.drawFont == drawFont;
+    }
+
     std::array<ShapedEntry, 8> m_entries;
     size_t m_next = 0;
 };
@@ -73,9 +88,9 @@ ShapeKey shapeKey(const CaptionLines &lines, const QFont &drawFont)
     return key;
 }
 
-ShapedEntry *findShaped(const ShapeKey &key)
+ShapedEntry *findShaped(const CaptionLines &lines, const QFont &drawFont)
 {
-    return ring().find(key);
+    return ring().find(lines, drawFont);
 }
 
 ShapedEntry &keepShaped(ShapeKey key, std::shared_ptr<QTextLayout> layout)

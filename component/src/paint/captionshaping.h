@@ -47,7 +47,7 @@ struct ShapedEntry
 // for its lines, its glyphs' boxes and its drawing within one paint: the last few shaped
 // captions are kept for the next of those steps. An entry stays valid until the next
 // keepShaped.
-ShapedEntry *findShaped(const ShapeKey &key);
+ShapedEntry *findShaped(const CaptionLines &lines, const QFont &drawFont);
 ShapedEntry &keepShaped(ShapeKey key, std::shared_ptr<QTextLayout> layout);
 
 // The entry's ink, line by line.

@@ -132,8 +132,7 @@ struct Shaped
 
 Shaped shapedLines(const CaptionLines &lines, const QFont &drawFont)
 {
-    ShapeKey key = shapeKey(lines, drawFont);
-    Shaped shaped{findShaped(key), {}, {}};
+    Shaped shaped{findShaped(lines, drawFont), {}, {}};
     if (shaped.entry) {
         shaped.layout = shaped.entry->layout;
         for (int i = 0; i < shaped.layout->lineCount(); ++i)
@@ -142,7 +141,7 @@ Shaped shapedLines(const CaptionLines &lines, const QFont &drawFont)
     }
     shaped.layout = std::make_shared<QTextLayout>();
     shaped.lines = drawnLines(*shaped.layout, lines, drawFont);
-    shaped.entry = &keepShaped(std::move(key), shaped.layout);
+    shaped.entry = &keepShaped(shapeKey(lines, drawFont), shaped.layout);
     return shaped;
 }
 
@@ -205,6 +204,21 @@ size_t qHash(const InkKey &k, size_t seed)
 {
     return qHashMulti(seed, k.text, fontHash(k.font), k.breaks, k.mnemonic, k.rightToLeft,
                       k.alignment, k.size.width(), k.size.height());
+}
+
+// Whether key is inkKey(lines), without making it.
+bool isInkKeyOf(const InkKey &key, const CaptionLines &lines)
+{
+    if (key.size != lines.size || key.mnemonic != lines.mnemonic ||
+        key.rightToLeft != lines.rightToLeft || key.alignment != int(lines.alignment) ||
+        key.breaks.size() != qsizetype(2 * lines.lines.size()))
+        return false;
+    for (size_t i = 0; i < lines.lines.size(); ++i) {
+        if (key.breaks.at(qsizetype(2 * i)) != lines.lines[i].start ||
+            key.breaks.at(qsizetype(2 * i + 1)) != lines.lines[i].length)
+            return false;
+    }
+    return key.text == lines.text && key.font == lines.font;
 }
 
 InkKey inkKey(const CaptionLines &lines)
@@ -308,7 +322,7 @@ bool spacedLetterByLetter(QStringView text)
 // measured instead.
 std::optional<QRectF> fittedGlyphBounds(const CaptionLines &lines, const QFont &drawFont)
 {
-    if (!spacedLetterByLetter(lines.text) || findShaped(shapeKey(lines, drawFont)))
+    if (!spacedLetterByLetter(lines.text) || findShaped(lines, drawFont))
         return glyphBounds(lines, drawFont);
     QTextLayout layout;
     const std::vector<QTextLine> made = naturalLines(layout, lines, drawFont);
@@ -472,13 +486,12 @@ QRect captionQuickBound(const CaptionLines &lines)
     };
     static std::array<std::optional<Known>, 4> known;
     static size_t next = 0;
-    InkKey key = inkKey(lines);
     for (const std::optional<Known> &k : known) {
-        if (k && k->key == key)
+        if (k && isInkKeyOf(k->key, lines))
             return k->bound;
     }
     const QRect bound = quickBound(lines);
-    known[next] = Known{std::move(key), bound};
+    known[next] = Known{inkKey(lines), bound};
     next = (next + 1) % known.size();
     return bound;
 }
