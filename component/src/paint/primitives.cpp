@@ -8,6 +8,7 @@
 #include "metrics.h"
 #include "recentcache.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -61,21 +62,51 @@ struct CaptionImage
 };
 
 // An image for drawing captions on, at least deviceSize and at the pixel ratio, its corner of
-// that size cleared. A new caption is drawn on it and copied out: an image a painter has drawn
-// on keeps the painter's engine, which costs more to make and to free than the copy.
-QImage &captionCanvas(QSize deviceSize, qreal dpr)
+// that size cleared, with a painter open on it. A new caption is drawn on it and copied out: an
+// image a painter has drawn on keeps the painter's engine, which costs more to make and to free
+// than the copy, and beginning a painter costs more than most captions' drawing. The painter
+// ends when the canvas is made anew or changes its pixel ratio, and before the application
+// goes: its engine holds fonts the application frees.
+struct Canvas
 {
-    static QImage canvas;
-    if (canvas.width() < deviceSize.width() || canvas.height() < deviceSize.height())
-        canvas = QImage(deviceSize.expandedTo(canvas.size()), QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(dpr);
+    QImage image;
+    QPainter painter;
+};
+
+Canvas *&canvasInstance()
+{
+    static Canvas *canvas = nullptr;
+    return canvas;
+}
+
+Canvas &captionCanvas(QSize deviceSize, qreal dpr)
+{
+    Canvas *&canvas = canvasInstance();
+    if (!canvas) {
+        canvas = new Canvas;
+        qAddPostRoutine([] {
+            delete canvasInstance();
+            canvasInstance() = nullptr;
+        });
+    }
+    QImage &image = canvas->image;
+    if (image.width() < deviceSize.width() || image.height() < deviceSize.height() ||
+        image.devicePixelRatio() != dpr) {
+        canvas->painter.end();
+        if (image.width() < deviceSize.width() || image.height() < deviceSize.height())
+            image =
+                QImage(deviceSize.expandedTo(image.size()), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+    }
     // QImage::scanLine() is a call with a detach check: the rows are found from bits() once.
     const auto rowBytes = size_t(deviceSize.width()) * sizeof(QRgb);
-    const qsizetype stride = canvas.bytesPerLine();
-    uchar *row = canvas.bits();
+    const qsizetype stride = image.bytesPerLine();
+    uchar *row = image.bits();
     for (int y = 0; y < deviceSize.height(); ++y, row += stride)
         std::memset(row, 0, rowBytes);
-    return canvas;
+    if (!canvas->painter.isActive())
+        canvas->painter.begin(&image);
+    return *canvas;
 }
 
 CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const CaptionRequest &request,
@@ -114,7 +145,8 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
     entry.offset = reach.topLeft();
     entry.size = reach.size();
     const QSize deviceSize = (QSizeF(reach.size()) * dpr).toSize();
-    QImage &canvas = captionCanvas(deviceSize, dpr);
+    Canvas &canvas = captionCanvas(deviceSize, dpr);
+    QPainter &tp = canvas.painter;
     constexpr int d = Metrics::effectOffset;
     std::vector<CaptionCopy> copies;
     switch (effect) {
@@ -132,17 +164,15 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
         break;
     }
     copies.push_back({QPoint(0, 0), colors.text});
-    {
-        QPainter tp(&canvas);
-        // The canvas's corner as if it were an image of the caption's size: nothing drawn
-        // past it.
-        tp.setClipRect(QRectF(0, 0, deviceSize.width() / dpr, deviceSize.height() / dpr));
-        tp.setRenderHints(p.renderHints());
-        tp.translate(-reach.topLeft());
-        // Shaped once for all the copies.
-        drawCaptionLines(tp, box, lines, drawFont, copies);
-    }
-    entry.image = canvas.copy(QRect(QPoint(0, 0), deviceSize));
+    // The canvas's corner as if it were an image of the caption's size: nothing drawn past it.
+    tp.resetTransform();
+    tp.setClipRect(QRectF(0, 0, deviceSize.width() / dpr, deviceSize.height() / dpr));
+    tp.setRenderHints(~p.renderHints(), false);
+    tp.setRenderHints(p.renderHints());
+    tp.translate(-reach.topLeft());
+    // Shaped once for all the copies.
+    drawCaptionLines(tp, box, lines, drawFont, copies);
+    entry.image = canvas.image.copy(QRect(QPoint(0, 0), deviceSize));
     const qint64 cost = entry.image.sizeInBytes() / 1024 + 1;
     return cache.insert(key, std::move(entry), cost);
 }
