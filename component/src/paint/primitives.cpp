@@ -92,7 +92,8 @@ Canvas &captionCanvas(QSize deviceSize, qreal dpr)
     QImage &image = canvas->image;
     if (image.width() < deviceSize.width() || image.height() < deviceSize.height() ||
         image.devicePixelRatio() != dpr) {
-        canvas->painter.end();
+        if (canvas->painter.isActive())
+            canvas->painter.end();
         if (image.width() < deviceSize.width() || image.height() < deviceSize.height())
             image =
                 QImage(deviceSize.expandedTo(image.size()), QImage::Format_ARGB32_Premultiplied);
