@@ -300,6 +300,9 @@ std::vector<QTextLine> naturalLines(QTextLayout &layout, const CaptionLines &lin
 bool spacedLetterByLetter(QStringView text)
 {
     for (const QChar c : text) {
+        // Below the combining marks every letter is Latin or common to all scripts.
+        if (c.unicode() < 0x300)
+            continue;
         if (c.isMark() || c.isSurrogate())
             return false;
         switch (c.script()) {
@@ -403,37 +406,57 @@ std::optional<QRectF> fittedLineEnds(const CaptionLines &lines, const QFont &dra
     if (!spacedLetterByLetter(lines.text))
         return std::nullopt;
     // Finding the face's raw font costs more than the boxes; a caption has one substitute.
+    // What the face gives each letter is kept too: a new caption is mostly letters asked for
+    // before, and asking the face for them costs more than the rest of the bound. Without
+    // marks or surrogates a letter is one glyph whatever its neighbours.
+    struct Letter
+    {
+        quint32 glyph;
+        qreal advance;
+        QRectF box;
+    };
     static QFont rawOf;
     static QRawFont raw;
+    static QHash<char16_t, Letter> letters;
     if (!raw.isValid() || rawOf != drawFont) {
         raw = QRawFont::fromFont(drawFont);
         rawOf = drawFont;
+        letters.clear();
     }
     if (!raw.isValid())
         return std::nullopt;
+    auto letterOf = [](QChar c) -> const Letter & {
+        auto it = letters.find(c.unicode());
+        if (it == letters.end()) {
+            if (letters.size() >= 4096)
+                letters.clear();
+            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(c));
+            const quint32 glyph = glyphs.size() == 1 ? glyphs.front() : 0;
+            const QList<QPointF> advances = raw.advancesForGlyphIndexes({glyph});
+            it =
+                letters.insert(c.unicode(), {glyph, advances.front().x(), raw.boundingRect(glyph)});
+        }
+        return *it;
+    };
     std::optional<QFontMetricsF> fm;
     QRectF bounds;
     for (size_t i = 0; i < lines.lines.size(); ++i) {
         const CaptionLines::Line &line = lines.lines[i];
-        const QString text = lines.text.mid(line.start, line.length);
-        const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-        if (glyphs.size() != text.size())
-            return std::nullopt;
-        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
         qreal left = 0, overhang = 0, top = 0, bottom = 0, total = 0;
         qreal narrowest = std::numeric_limits<qreal>::max();
-        for (qsizetype g = 0; g < glyphs.size(); ++g) {
-            total += advances.at(g).x();
-            narrowest = qMin(narrowest, advances.at(g).x());
-            if (text.at(g).isSpace())
+        for (int g = 0; g < line.length; ++g) {
+            const QChar c = lines.text.at(line.start + g);
+            const Letter &letter = letterOf(c);
+            total += letter.advance;
+            narrowest = qMin(narrowest, letter.advance);
+            if (c.isSpace())
                 continue;
-            if (glyphs.at(g) == 0)
+            if (letter.glyph == 0)
                 return std::nullopt;
-            const QRectF box = raw.boundingRect(glyphs.at(g));
-            left = qMin(left, box.left());
-            overhang = qMax(overhang, box.right() - advances.at(g).x());
-            top = qMin(top, box.top());
-            bottom = qMax(bottom, box.bottom());
+            left = qMin(left, letter.box.left());
+            overhang = qMax(overhang, letter.box.right() - letter.advance);
+            top = qMin(top, letter.box.top());
+            bottom = qMax(bottom, letter.box.bottom());
         }
         const qreal gap = (line.width - total) / qMax(1, line.length);
         if (narrowest + gap < 1)
