@@ -683,9 +683,9 @@ const CaptionLines &layOutCaption(const QString &caption, const QFont &font, int
     out.rightToLeft = caption.isRightToLeft();
     out.alignment = alignment & Qt::AlignHorizontal_Mask;
     takeOutMnemonic(caption, showMnemonic, out);
-    const QFontMetrics fm(out.font);
-    out.ascent = fm.ascent();
-    out.pitch = qMax(fm.height(), fm.lineSpacing());
+    const FontLineMetrics fm = lineMetrics(out.font);
+    out.ascent = fm.ascent;
+    out.pitch = qMax(fm.height, fm.lineSpacing);
 
     // At blanks; only a word wider than the line breaks inside, and then the caption asks
     // for that word's width, so a layout looking for room that holds it looks further.
@@ -715,7 +715,7 @@ const CaptionLines &layOutCaption(const QString &caption, const QFont &font, int
     }
     const int lineCount = int(out.lines.size());
     out.size = QSize(int(std::ceil(widest - 0.01)),
-                     lineCount == 0 ? 0 : (lineCount - 1) * out.pitch + fm.height());
+                     lineCount == 0 ? 0 : (lineCount - 1) * out.pitch + fm.height);
 
     // Without an underlined letter these are the lines drawn in the button's font.
     ShapedEntry *entry = out.mnemonic < 0 ? &keepShaped(shapeKey(out, out.font), shaped) : nullptr;

@@ -3,7 +3,10 @@
 
 #include "fontmemo.h"
 
+#include <QFontMetrics>
 #include <QHash>
+
+#include <optional>
 
 namespace corvanta {
 namespace {
@@ -12,16 +15,18 @@ struct Memo
 {
     QFont font;
     size_t hash = qHash(font);
+    std::optional<FontLineMetrics> metrics; // found when first asked for
 };
 
 // A comparison costs little next to a hash or a face's look-up, and nothing where the fonts
 // share their data, as they do once the last one is kept.
-const Memo &memoFor(const QFont &font)
+Memo &memoFor(const QFont &font)
 {
     static Memo last;
     if (!(font == last.font)) {
         last.font = font;
         last.hash = qHash(font);
+        last.metrics.reset();
     }
     return last;
 }
@@ -36,6 +41,16 @@ QFont sharedFont(const QFont &font)
 size_t fontHash(const QFont &font)
 {
     return memoFor(font).hash;
+}
+
+const FontLineMetrics &lineMetrics(const QFont &font)
+{
+    Memo &memo = memoFor(font);
+    if (!memo.metrics) {
+        const QFontMetrics fm(memo.font);
+        memo.metrics = FontLineMetrics{fm.ascent(), fm.height(), fm.lineSpacing()};
+    }
+    return *memo.metrics;
 }
 
 } // namespace corvanta

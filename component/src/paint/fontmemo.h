@@ -18,4 +18,14 @@ QFont sharedFont(const QFont &font);
 // several keys, and hashing a font hashes its families' names.
 size_t fontHash(const QFont &font);
 
+// QFontMetrics(font)'s ascent, height and line spacing: each of those asks finds the font's
+// face under the font database's lock.
+struct FontLineMetrics
+{
+    int ascent;
+    int height;
+    int lineSpacing;
+};
+const FontLineMetrics &lineMetrics(const QFont &font);
+
 } // namespace corvanta
