@@ -248,15 +248,15 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
         o.pictures.normal.isNull() ? content.picture.asset : o.pictures.normal;
 
     // Measuring text is most of a layout's cost, and a button's layout rarely changes.
-    const LayoutKey key{caption,
-                        font,
-                        area,
-                        &style,
-                        sized.isNull() ? 0 : sized.images().first().cacheKey(),
-                        c.showMnemonic,
-                        {int(o.pictureAlignment), int(o.captionPosition), int(o.captionAlignment)},
-                        QPoint(o.pictureOffsetX, o.pictureOffsetY),
-                        {int(o.captionEffect), int(o.depthMode), int(o.showFocus)}};
+    LayoutKey key{caption,
+                  font,
+                  area,
+                  &style,
+                  sized.isNull() ? 0 : sized.images().first().cacheKey(),
+                  c.showMnemonic,
+                  {int(o.pictureAlignment), int(o.captionPosition), int(o.captionAlignment)},
+                  QPoint(o.pictureOffsetX, o.pictureOffsetY),
+                  {int(o.captionEffect), int(o.depthMode), int(o.showFocus)}};
     // Two layouts for every button alive, and 64 more.
     static RecentCache<LayoutKey, ContentLayout> layouts(64);
     if (const ContentLayout *cached = layouts.find(key)) {
@@ -266,9 +266,22 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
     }
 
     const QFontMetrics fm(font);
-    auto captionSize = [&](int width) {
-        return layOutCaption(caption, font, width, c.showMnemonic, Qt::AlignLeft).size;
+    // What the request's questions ask about, captured by one reference: a function object
+    // that small is held inside the std::function, one larger is allocated, and the request
+    // is copied.
+    struct Asked
+    {
+        const QString &caption;
+        const QFont &font;
+        bool mnemonic;
+        Qt::Alignment lines;
+        const CaptionLines &at(int width) const
+        {
+            return layOutCaption(caption, font, width, mnemonic, lines);
+        }
     };
+    const Asked measured{caption, font, c.showMnemonic, Qt::AlignLeft};
+    auto captionSize = [&measured](int width) { return measured.at(width).size; };
     const bool stacked = cellColumn(o.pictureAlignment) == 1;
     int limit = Metrics::smallIcon;
     if (c.mainRect.height() >= Metrics::smallIconHeight) {
@@ -296,16 +309,13 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
         // of both, of the frame alone.
         const GridCell cell =
             request.rightToLeft ? mirrored(o.captionAlignment) : o.captionAlignment;
-        const Qt::Alignment lines = alignmentOf(cell) & Qt::AlignHorizontal_Mask;
-        request.captionInk = [&, lines](int width) {
-            return captionInk(layOutCaption(caption, font, width, c.showMnemonic, lines));
+        const Asked inked{caption, font, c.showMnemonic,
+                          alignmentOf(cell) & Qt::AlignHorizontal_Mask};
+        request.captionInk = [&inked](int width) { return captionInk(inked.at(width)); };
+        request.captionQuickBound = [&inked](int width) {
+            return captionQuickBound(inked.at(width));
         };
-        request.captionQuickBound = [&, lines](int width) {
-            return captionQuickBound(layOutCaption(caption, font, width, c.showMnemonic, lines));
-        };
-        request.captionInkBound = [&, lines](int width) {
-            return captionInkBound(layOutCaption(caption, font, width, c.showMnemonic, lines));
-        };
+        request.captionInkBound = [&inked](int width) { return captionInkBound(inked.at(width)); };
         constexpr int s = Metrics::depthShift;
         const QMargins own = effectReach(o.captionEffect);
         const QMargins moved =
@@ -325,7 +335,7 @@ Content layOut(const PaintContext &c, const StylePainter &style, VisualState sta
             content.layout = layoutContent(request);
         }
     }
-    layouts.insert(key, content.layout, 1);
+    layouts.insert(std::move(key), content.layout, 1);
     content.keys = keyColors(o, c.palette, content.picture.asset.form());
     return content;
 }

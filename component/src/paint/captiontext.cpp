@@ -127,20 +127,19 @@ struct Shaped
 {
     ShapedEntry *entry;
     std::shared_ptr<QTextLayout> layout;
-    std::vector<QTextLine> lines;
+    size_t lineCount() const { return size_t(layout->lineCount()); }
+    QTextLine line(size_t i) const { return layout->lineAt(int(i)); }
 };
 
 Shaped shapedLines(const CaptionLines &lines, const QFont &drawFont)
 {
-    Shaped shaped{findShaped(lines, drawFont), {}, {}};
+    Shaped shaped{findShaped(lines, drawFont), {}};
     if (shaped.entry) {
         shaped.layout = shaped.entry->layout;
-        for (int i = 0; i < shaped.layout->lineCount(); ++i)
-            shaped.lines.push_back(shaped.layout->lineAt(i));
         return shaped;
     }
     shaped.layout = std::make_shared<QTextLayout>();
-    shaped.lines = drawnLines(*shaped.layout, lines, drawFont);
+    drawnLines(*shaped.layout, lines, drawFont);
     shaped.entry = &keepShaped(shapeKey(lines, drawFont), shaped.layout);
     return shaped;
 }
@@ -240,13 +239,12 @@ constexpr int boundSlack = 3;
 std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFont)
 {
     const Shaped shaped = shapedLines(lines, drawFont);
-    const std::vector<QTextLine> &made = shaped.lines;
-    if (made.size() != lines.lines.size())
+    if (shaped.lineCount() != lines.lines.size())
         return std::nullopt;
     const std::vector<std::optional<QRectF>> &ink = inkOf(*shaped.entry);
     QRectF bounds;
-    for (size_t i = 0; i < made.size(); ++i) {
-        const QTextLine &drawn = made[i];
+    for (size_t i = 0; i < shaped.lineCount(); ++i) {
+        const QTextLine drawn = shaped.line(i);
         const QPointF at(lineX(lines, lines.size.width(), lines.lines[i].width),
                          int(i) * lines.pitch + lines.ascent - drawn.ascent());
         if (!ink[i])
@@ -779,12 +777,11 @@ void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
                       const QFont &drawFont, const std::vector<CaptionCopy> &copies)
 {
     const Shaped shaped = shapedLines(lines, drawFont);
-    const std::vector<QTextLine> &made = shaped.lines;
     for (const CaptionCopy &copy : copies) {
         p.setPen(copy.color);
         const QRect at = box.translated(copy.offset);
-        for (size_t i = 0; i < made.size(); ++i) {
-            const QTextLine &drawn = made[i];
+        for (size_t i = 0; i < shaped.lineCount(); ++i) {
+            const QTextLine drawn = shaped.line(i);
             drawn.draw(&p,
                        QPointF(at.left() + lineX(lines, at.width(), lines.lines[i].width),
                                at.top() + int(i) * lines.pitch + lines.ascent - drawn.ascent()));

@@ -175,7 +175,7 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
     drawCaptionLines(tp, box, lines, drawFont, copies);
     entry.image = canvas.image.copy(QRect(QPoint(0, 0), deviceSize));
     const qint64 cost = entry.image.sizeInBytes() / 1024 + 1;
-    return cache.insert(key, std::move(entry), cost);
+    return cache.insert(std::move(key), std::move(entry), cost);
 }
 
 } // namespace

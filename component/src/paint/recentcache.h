@@ -37,12 +37,12 @@ public:
     }
 
     // Adds or replaces the entry for key, then evicts what the budget and recent use allow.
-    T &insert(const Key &key, T value, qint64 cost)
+    T &insert(Key key, T value, qint64 cost)
     {
         const size_t hash = hashOf(key);
         if (const Iterator old = lookUp(key, hash); old != m_entries.end())
             drop(old);
-        m_entries.push_front({key, std::move(value), cost, hash});
+        m_entries.push_front({std::move(key), std::move(value), cost, hash});
         m_index.insert(hash, m_entries.begin());
         m_total += cost;
         trim();
