@@ -37,15 +37,9 @@ public:
 private:
     static bool matches(const ShapeKey &key, const CaptionLines &lines, const QFont &drawFont)
     {
-        if (key.mnemonic != lines.mnemonic || key.rightToLeft != lines.rightToLeft ||
-            key.breaks.size() != qsizetype(2 * lines.lines.size()))
-            return false;
-        for (size_t i = 0; i < lines.lines.size(); ++i) {
-            if (key.breaks.at(qsizetype(2 * i)) != lines.lines[i].start ||
-                key.breaks.at(qsizetype(2 * i + 1)) != lines.lines[i].length)
-                return false;
-        }
-        return key.text == lines.text && key.font == lines.font && key.drawFont == drawFont;
+        return key.mnemonic == lines.mnemonic && key.rightToLeft == lines.rightToLeft &&
+               hasLineBreaks(key.breaks, lines) && key.text == lines.text &&
+               key.font == lines.font && key.drawFont == drawFont;
     }
 
     std::array<ShapedEntry, 8> m_entries;
@@ -79,13 +73,30 @@ std::optional<QRectF> lineInk(const QTextLine &line)
 
 } // namespace
 
+QList<int> lineBreaks(const CaptionLines &lines)
+{
+    QList<int> breaks;
+    breaks.reserve(qsizetype(2 * lines.lines.size()));
+    for (const auto &line : lines.lines)
+        breaks << line.start << line.length;
+    return breaks;
+}
+
+bool hasLineBreaks(const QList<int> &breaks, const CaptionLines &lines)
+{
+    if (breaks.size() != qsizetype(2 * lines.lines.size()))
+        return false;
+    for (size_t i = 0; i < lines.lines.size(); ++i) {
+        if (breaks.at(qsizetype(2 * i)) != lines.lines[i].start ||
+            breaks.at(qsizetype(2 * i + 1)) != lines.lines[i].length)
+            return false;
+    }
+    return true;
+}
+
 ShapeKey shapeKey(const CaptionLines &lines, const QFont &drawFont)
 {
-    ShapeKey key{lines.text, lines.font, drawFont, {}, lines.mnemonic, lines.rightToLeft};
-    key.breaks.reserve(qsizetype(2 * lines.lines.size()));
-    for (const auto &line : lines.lines)
-        key.breaks << line.start << line.length;
-    return key;
+    return {lines.text, lines.font, drawFont, lineBreaks(lines), lines.mnemonic, lines.rightToLeft};
 }
 
 ShapedEntry *findShaped(const CaptionLines &lines, const QFont &drawFont)

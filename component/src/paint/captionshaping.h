@@ -32,6 +32,12 @@ struct ShapeKey
 
 ShapeKey shapeKey(const CaptionLines &lines, const QFont &drawFont);
 
+// Each line's start and length, in turn: what the keys of a caption's shaping and ink hold of
+// its line breaks.
+QList<int> lineBreaks(const CaptionLines &lines);
+// Whether breaks are lineBreaks(lines), without making them.
+bool hasLineBreaks(const QList<int> &breaks, const CaptionLines &lines);
+
 // A caption's lines shaped in one face, and the union of each line's glyph boxes relative
 // to the line's origin (none where a glyph has no face to measure it in), found when first
 // asked for.

@@ -208,26 +208,15 @@ size_t qHash(const InkKey &k, size_t seed)
 // Whether key is inkKey(lines), without making it.
 bool isInkKeyOf(const InkKey &key, const CaptionLines &lines)
 {
-    if (key.size != lines.size || key.mnemonic != lines.mnemonic ||
-        key.rightToLeft != lines.rightToLeft || key.alignment != int(lines.alignment) ||
-        key.breaks.size() != qsizetype(2 * lines.lines.size()))
-        return false;
-    for (size_t i = 0; i < lines.lines.size(); ++i) {
-        if (key.breaks.at(qsizetype(2 * i)) != lines.lines[i].start ||
-            key.breaks.at(qsizetype(2 * i + 1)) != lines.lines[i].length)
-            return false;
-    }
-    return key.text == lines.text && key.font == lines.font;
+    return key.size == lines.size && key.mnemonic == lines.mnemonic &&
+           key.rightToLeft == lines.rightToLeft && key.alignment == int(lines.alignment) &&
+           hasLineBreaks(key.breaks, lines) && key.text == lines.text && key.font == lines.font;
 }
 
 InkKey inkKey(const CaptionLines &lines)
 {
-    InkKey key{lines.text,        lines.font,           {},        lines.mnemonic,
-               lines.rightToLeft, int(lines.alignment), lines.size};
-    key.breaks.reserve(qsizetype(2 * lines.lines.size()));
-    for (const auto &line : lines.lines)
-        key.breaks << line.start << line.length;
-    return key;
+    return {lines.text,        lines.font,           lineBreaks(lines), lines.mnemonic,
+            lines.rightToLeft, int(lines.alignment), lines.size};
 }
 
 // Past the glyphs' boxes: antialiasing, hinting at twice the size and the underline's
