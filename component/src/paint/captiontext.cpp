@@ -65,9 +65,9 @@ qreal lineX(const CaptionLines &lines, int boxWidth, qreal lineWidth)
 
 // The lines laid out in drawFont with the breaks of the button's font; a substitute face is
 // a few per cent wider or narrower, and the difference is spread over the letter gaps, so
-// each line takes the width the button's font gives it.
-std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines,
-                                  const QFont &drawFont, const std::vector<qreal> &natural = {})
+// each line takes the width the button's font gives it. The lines are read from the layout.
+void drawnLines(QTextLayout &layout, const CaptionLines &lines, const QFont &drawFont,
+                const std::vector<qreal> &natural = {})
 {
     // The glyphs stay shaped past endLayout() for measuring and drawing the lines.
     layout.setCacheEnabled(true);
@@ -102,7 +102,7 @@ std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines
     if (widths.empty() || drawFont == lines.font) {
         const std::vector<QTextLine> made = layOut();
         if (drawFont == lines.font)
-            return made;
+            return;
         widths.clear();
         for (const QTextLine &line : made)
             widths.push_back(line.naturalTextWidth());
@@ -117,7 +117,7 @@ std::vector<QTextLine> drawnLines(QTextLayout &layout, const CaptionLines &lines
         range.format.setFontLetterSpacing(gap);
         formats << range;
     }
-    return layOut();
+    layOut();
 }
 
 // The lines as drawnLines lays them out, shaped once for the steps that ask in turn.
@@ -646,13 +646,13 @@ const CaptionLines &layOutCaption(const QString &caption, const QFont &font, int
     // A layout tries a caption at a few widths, and drawing it asks again: measuring and
     // finding where the glyphs fall is worth keeping.
     // Two entries for every button alive stay, however many a window shows.
-    // The lines do not depend on the alignment, which only says how the box places them.
     // Line breaking fills each line greedily, so a caption that fits on one line at some
     // width fits on that same line at any width above it: most widths a layout tries ask
     // for no new shaping.
     static RecentCache<LinesKey, CaptionLines> cache(128);
     static RecentCache<LinesKey, OneLine> oneLine(128);
-    // The alignment only places the lines in their box: the kept lines take the caller's.
+    // The lines do not depend on the alignment, which only says how the box places them: the
+    // kept lines take the caller's.
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
     auto aligned = [horizontal](CaptionLines &lines) -> const CaptionLines & {
         lines.alignment = horizontal;
@@ -668,7 +668,6 @@ const CaptionLines &layOutCaption(const QString &caption, const QFont &font, int
     // Measured and shaped in a font whose face an equal font has found already.
     CaptionLines out{.font = sharedFont(font)};
     out.rightToLeft = caption.isRightToLeft();
-    out.alignment = alignment & Qt::AlignHorizontal_Mask;
     takeOutMnemonic(caption, showMnemonic, out);
     const FontLineMetrics fm = lineMetrics(out.font);
     out.ascent = fm.ascent;

@@ -90,11 +90,11 @@ Canvas &captionCanvas(QSize deviceSize, qreal dpr)
         });
     }
     QImage &image = canvas->image;
-    if (image.width() < deviceSize.width() || image.height() < deviceSize.height() ||
-        image.devicePixelRatio() != dpr) {
+    const bool grows = image.width() < deviceSize.width() || image.height() < deviceSize.height();
+    if (grows || image.devicePixelRatio() != dpr) {
         if (canvas->painter.isActive())
             canvas->painter.end();
-        if (image.width() < deviceSize.width() || image.height() < deviceSize.height())
+        if (grows)
             image =
                 QImage(deviceSize.expandedTo(image.size()), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(dpr);
