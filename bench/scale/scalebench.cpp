@@ -224,6 +224,13 @@ std::string perButton(const bench::Summary &s)
     return bench::withSpread(s, "%.0f") + " ns";
 }
 
+// Ours first in odd rounds, the stock buttons first in even ones, so that whatever one side
+// leaves behind (a warm allocator, grown tables) falls on each side alike.
+bool oursFirstIn(int round)
+{
+    return round % 2 == 1;
+}
+
 std::string kib(const bench::Summary &s)
 {
     return bench::withSpread({s.median / 1024, s.low / 1024, s.high / 1024, s.count}, "%.2f") +
@@ -290,7 +297,7 @@ int main(int argc, char *argv[])
         // The same windows in the same order as the timed rounds, one a side and size.
         for (int r = 1; r <= rounds; ++r) {
             for (const int n : sizes) {
-                for (const bool ours : {r % 2 == 1, r % 2 == 0})
+                for (const bool ours : {oursFirstIn(r), !oursFirstIn(r)})
                     std::printf("%d %d %.3f\n", n, int(ours), bytesPerButton(ours, n, r * 1000));
             }
         }
@@ -314,9 +321,8 @@ int main(int argc, char *argv[])
                                ((n + columns - 1) / columns) * buttonSize.height()),
                          QImage::Format_ARGB32_Premultiplied);
             frame.fill(Qt::white);
-            const bool oursFirst = r % 2 == 1;
             Figures a, b;
-            if (oursFirst) {
+            if (oursFirstIn(r)) {
                 a = measure(true, n, r, reps, frame);
                 b = measure(false, n, r, reps, frame);
             } else {
