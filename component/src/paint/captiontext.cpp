@@ -63,13 +63,11 @@ qreal lineX(const CaptionLines &lines, int boxWidth, qreal lineWidth)
     return 0;
 }
 
-// The lines laid out in drawFont with the breaks of the button's font; a substitute face is
-// a few per cent wider or narrower, and the difference is spread over the letter gaps, so
-// each line takes the width the button's font gives it. The lines are read from the layout.
-void drawnLines(QTextLayout &layout, const CaptionLines &lines, const QFont &drawFont,
-                const std::vector<qreal> &natural = {})
+// The layout made ready for the lines in drawFont: the glyphs stay shaped past endLayout()
+// for measuring and drawing the lines. Returns the underlined letter's format, if any.
+QList<QTextLayout::FormatRange> prepareLayout(QTextLayout &layout, const CaptionLines &lines,
+                                              const QFont &drawFont)
 {
-    // The glyphs stay shaped past endLayout() for measuring and drawing the lines.
     layout.setCacheEnabled(true);
     layout.setText(lines.text);
     layout.setFont(drawFont);
@@ -82,25 +80,46 @@ void drawnLines(QTextLayout &layout, const CaptionLines &lines, const QFont &dra
         range.format.setFontUnderline(true);
         formats << range;
     }
-    auto layOut = [&] {
-        layout.setFormats(formats);
-        std::vector<QTextLine> made;
-        layout.beginLayout();
-        for (const auto &line : lines.lines) {
-            QTextLine drawn = layout.createLine();
-            if (!drawn.isValid())
-                break;
-            drawn.setNumColumns(line.length);
-            drawn.setPosition(QPointF(0, 0));
-            made.push_back(drawn);
-        }
-        layout.endLayout();
-        return made;
-    };
+    return formats;
+}
+
+// The layout's lines made with the breaks of the button's font, in formats.
+std::vector<QTextLine> breakLines(QTextLayout &layout, const CaptionLines &lines,
+                                  const QList<QTextLayout::FormatRange> &formats)
+{
+    layout.setFormats(formats);
+    std::vector<QTextLine> made;
+    layout.beginLayout();
+    for (const auto &line : lines.lines) {
+        QTextLine drawn = layout.createLine();
+        if (!drawn.isValid())
+            break;
+        drawn.setNumColumns(line.length);
+        drawn.setPosition(QPointF(0, 0));
+        made.push_back(drawn);
+    }
+    layout.endLayout();
+    return made;
+}
+
+// The lines in drawFont as drawnLines first lays them out, before fitting their widths.
+std::vector<QTextLine> naturalLines(QTextLayout &layout, const CaptionLines &lines,
+                                    const QFont &drawFont)
+{
+    return breakLines(layout, lines, prepareLayout(layout, lines, drawFont));
+}
+
+// The lines laid out in drawFont with the breaks of the button's font; a substitute face is
+// a few per cent wider or narrower, and the difference is spread over the letter gaps, so
+// each line takes the width the button's font gives it. The lines are read from the layout.
+void drawnLines(QTextLayout &layout, const CaptionLines &lines, const QFont &drawFont,
+                const std::vector<qreal> &natural = {})
+{
+    QList<QTextLayout::FormatRange> formats = prepareLayout(layout, lines, drawFont);
     // The natural widths, where not given, from the lines laid out before fitting.
     std::vector<qreal> widths = natural;
     if (widths.empty() || drawFont == lines.font) {
-        const std::vector<QTextLine> made = layOut();
+        const std::vector<QTextLine> made = breakLines(layout, lines, formats);
         if (drawFont == lines.font)
             return;
         widths.clear();
@@ -117,7 +136,7 @@ void drawnLines(QTextLayout &layout, const CaptionLines &lines, const QFont &dra
         range.format.setFontLetterSpacing(gap);
         formats << range;
     }
-    layOut();
+    breakLines(layout, lines, formats);
 }
 
 // The lines as drawnLines lays them out, shaped once for the steps that ask in turn.
@@ -251,35 +270,6 @@ std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFo
         }
     }
     return bounds;
-}
-
-// The lines in drawFont as drawnLines first lays them out, before fitting their widths.
-std::vector<QTextLine> naturalLines(QTextLayout &layout, const CaptionLines &lines,
-                                    const QFont &drawFont)
-{
-    layout.setCacheEnabled(true); // the glyph runs are asked for after endLayout()
-    layout.setText(lines.text);
-    layout.setFont(drawFont);
-    layout.setTextOption(textOption(lines.rightToLeft, QTextOption::WrapAnywhere));
-    if (lines.mnemonic >= 0) {
-        QTextLayout::FormatRange range;
-        range.start = lines.mnemonic;
-        range.length = 1;
-        range.format.setFontUnderline(true);
-        layout.setFormats({range});
-    }
-    std::vector<QTextLine> made;
-    layout.beginLayout();
-    for (const auto &line : lines.lines) {
-        QTextLine natural = layout.createLine();
-        if (!natural.isValid())
-            break;
-        natural.setNumColumns(line.length);
-        natural.setPosition(QPointF(0, 0));
-        made.push_back(natural);
-    }
-    layout.endLayout();
-    return made;
 }
 
 // Whether letter spacing moves every glyph of the text by the same gap past the one before:
