@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks and their baselines (Release, one set of flags for all) in
 # build-bench/ and runs them all in one run: start-up, paint and gradients, each figure
-# printed as a ratio against its baseline, and the scaling of N buttons against N QPushButtons. The tables also go to build-bench/bench-results.md.
+# printed as a ratio against its baseline, and the scaling of N buttons against N QPushButtons,
+# then against N QPushButtons given our record's font (a comparison, no targets). The tables
+# also go to build-bench/bench-results.md.
 #
 #   bash bench/run.sh [--quick]     # --quick: fewer rounds, for trying the command out
 set -euo pipefail
@@ -24,8 +26,8 @@ cmake --build "$build" --parallel "$(nproc)" --target corvanta-bench >&2
 export QT_QPA_PLATFORM=offscreen
 bin=$build/bin
 results=$build/bench-results.md
-startup=$(mktemp) xstartup=$(mktemp) paint=$(mktemp) scale=$(mktemp)
-trap 'rm -rf "$startup" "$xstartup" "$paint" "$scale" "${xlog:-}"' EXIT
+startup=$(mktemp) xstartup=$(mktemp) paint=$(mktemp) scale=$(mktemp) scalefont=$(mktemp)
+trap 'rm -rf "$startup" "$xstartup" "$paint" "$scale" "$scalefont" "${xlog:-}"' EXIT
 
 echo "== start-up: $runs rounds, $callgrind_runs under callgrind" >&2
 "$bin/corvanta-startup-driver" --runs "$runs" --callgrind-runs "$callgrind_runs" --out "$startup" \
@@ -56,6 +58,8 @@ echo "== paint and gradients: $rounds rounds" >&2
 "$bin/corvanta-paint-bench" --rounds "$rounds" --min-time "$min_time" --out "$paint"
 echo "== scaling: $scale_rounds rounds" >&2
 "$bin/corvanta-scale-bench" --rounds "$scale_rounds" --out "$scale"
+echo "== scaling, each QPushButton given our record's font: $scale_rounds rounds" >&2
+"$bin/corvanta-scale-bench" --rounds "$scale_rounds" --stock-font --out "$scalefont"
 
 {
     echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $(free -g | awk '/^Mem:/ {print $2}') GiB; commit $(git -C "$root" rev-parse --short HEAD)."
@@ -67,4 +71,6 @@ echo "== scaling: $scale_rounds rounds" >&2
     cat "$paint"
     echo
     cat "$scale"
+    echo
+    cat "$scalefont"
 } | tee "$results"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ struct RatioRow
     std::string ours;
     std::string baseline;
     Summary ratio;
-    double limit = 1.0; // the ratio must not exceed it
+    std::optional<double> limit = 1.0; // the ratio must not exceed it; none: a comparison
 };
 
 inline void printHeader(std::FILE *out, const char *baselineName)
@@ -68,9 +69,10 @@ inline void printHeader(std::FILE *out, const char *baselineName)
 
 inline void printRow(std::FILE *out, const RatioRow &row)
 {
-    std::fprintf(out, "| %s | %s | %s | %s | ≤ %.2f | %s |\n", row.figure.c_str(), row.ours.c_str(),
-                 row.baseline.c_str(), withSpread(row.ratio, "%.2f").c_str(), row.limit,
-                 row.ratio.median <= row.limit ? "yes" : "**no**");
+    const std::string target = row.limit ? format("≤ %.2f", *row.limit) : "—";
+    const char *met = !row.limit ? "—" : row.ratio.median <= *row.limit ? "yes" : "**no**";
+    std::fprintf(out, "| %s | %s | %s | %s | %s | %s |\n", row.figure.c_str(), row.ours.c_str(),
+                 row.baseline.c_str(), withSpread(row.ratio, "%.2f").c_str(), target.c_str(), met);
 }
 
 } // namespace bench

@@ -24,6 +24,9 @@
 //   corvanta-scale-bench [--rounds R] [--sizes 10,100,...] [--out FILE]
 //   corvanta-scale-bench --memory-only [--rounds R] [--sizes ...]
 // --memory-only is that second run: it prints lines of "N ours(0|1) bytes-per-button".
+//   corvanta-scale-bench --stock-font [--rounds R] [--sizes ...] [--out FILE]
+// --stock-font gives each QPushButton the font our record gives ours, for a comparison of
+// like with like: QWidget::setFont gives every widget with a font of its own its own copy.
 //   corvanta-scale-bench --hold ours|stock N
 // --hold makes N buttons of one side in a hidden window and ends without freeing anything,
 // so that a heap profiler (heaptrack, massif) lists what the buttons hold, per allocation site.
@@ -108,10 +111,29 @@ ButtonInput buttonInput(bool ours, const QString &text)
     return input;
 }
 
+// Whether the QPushButtons get the font of our record (--stock-font).
+bool stockGetsRecordFont = false;
+
+QWidget *makeButton(bool ours, const ButtonInput &input, QWidget *parent);
+
+const QFont &recordFont()
+{
+    static const QFont font = [] {
+        const std::unique_ptr<QWidget> button(
+            makeButton(true, buttonInput(true, QStringLiteral("Font")), nullptr));
+        return button->font();
+    }();
+    return font;
+}
+
 QWidget *makeButton(bool ours, const ButtonInput &input, QWidget *parent)
 {
-    if (!ours)
-        return new QPushButton(input.text, parent);
+    if (!ours) {
+        auto *b = new QPushButton(input.text, parent);
+        if (stockGetsRecordFont)
+            b->setFont(recordFont());
+        return b;
+    }
     QString error;
     auto *b = corvanta::Corvantav1::create(input.settings, parent, &error);
     if (!b)
@@ -259,6 +281,8 @@ int main(int argc, char *argv[])
             out = argv[++i];
         } else if (a == "--memory-only") {
             memoryOnly = true;
+        } else if (a == "--stock-font") {
+            stockGetsRecordFont = true;
         } else if (a == "--hold" && i + 2 < argc) {
             holdSide = argv[++i];
             holdCount = std::atoi(argv[++i]);
@@ -270,6 +294,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app::installLayoutFonts();
     baseSettings();
+    recordFont();
 
     if (!holdSide.empty()) {
         auto *window = new QWidget;
@@ -353,10 +378,12 @@ int main(int argc, char *argv[])
         for (const int n : sizes)
             sizeList << QString::number(n);
         memoryRun.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        memoryRun.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--memory-only"), QStringLiteral("--rounds"),
-                         QString::number(rounds), QStringLiteral("--sizes"),
-                         sizeList.join(QLatin1Char(','))});
+        QStringList arguments = {QStringLiteral("--memory-only"), QStringLiteral("--rounds"),
+                                 QString::number(rounds), QStringLiteral("--sizes"),
+                                 sizeList.join(QLatin1Char(','))};
+        if (stockGetsRecordFont)
+            arguments << QStringLiteral("--stock-font");
+        memoryRun.start(QCoreApplication::applicationFilePath(), arguments);
         if (!memoryRun.waitForFinished(-1) || memoryRun.exitCode() != 0)
             qFatal("the memory run failed");
         std::map<int, std::vector<double>> ours, stock;
@@ -384,18 +411,22 @@ int main(int argc, char *argv[])
         qFatal("cannot write %s", out.c_str());
     std::fprintf(file,
                  "Scaling, N buttons with distinct captions in one window, %d interleaved "
-                 "rounds; per button (hover: per move), memory: heap once created.\n\n",
-                 rounds);
-    bench::printHeader(file, "QPushButton");
+                 "rounds; per button (hover: per move), memory: heap once created%s.\n\n",
+                 rounds,
+                 stockGetsRecordFont ? "; each QPushButton given our record's font, for "
+                                       "comparison: no targets"
+                                     : "");
+    bench::printHeader(file, stockGetsRecordFont ? "QPushButton, record's font" : "QPushButton");
     for (const int n : sizes) {
         const Series &s = series[n];
         for (int k = 0; k < 7; ++k) {
             const auto ours = bench::summarize(s.ours[k]);
             const auto stock = bench::summarize(s.stock[k]);
-            bench::printRow(file, {"N = " + std::to_string(n) + ", " + figureNames[k],
-                                   k == 6 ? kib(ours) : perButton(ours),
-                                   k == 6 ? kib(stock) : perButton(stock),
-                                   bench::summarize(s.ratio[k]), 1.0});
+            bench::printRow(file,
+                            {"N = " + std::to_string(n) + ", " + figureNames[k],
+                             k == 6 ? kib(ours) : perButton(ours),
+                             k == 6 ? kib(stock) : perButton(stock), bench::summarize(s.ratio[k]),
+                             stockGetsRecordFont ? std::nullopt : std::optional(1.0)});
         }
     }
     if (file != stdout)
