@@ -4,7 +4,7 @@
 // How the button scales with the number in one window: N buttons of ours with distinct
 // captions against as many QPushButtons (Fusion), for N = 10, 100, 1000 and 5000, in
 // interleaved rounds (ours, then stock, round after round; a fresh window and fresh captions
-// each time, so no round reuses another's cached captions):
+// each time, so no round or size reuses another's cached captions):
 //  - create: the N buttons made, placed and shown in a hidden window, from captions (and for
 //    ours records) made before the clock starts;
 //  - first frame: the window's first render, every button painted for the first time;
@@ -181,12 +181,13 @@ double bytesPerButton(bool ours, int n, int tag)
 }
 
 // One round of one side at one size. reps windows are built in turn for the time figures of
-// small sizes; the hover figure comes from the first.
-Figures measure(bool ours, int n, int round, int reps, QImage &frame)
+// small sizes; the hover figure comes from the first. The batch numbers the round and size:
+// both sides of one share its captions, and no other window of the run has them.
+Figures measure(bool ours, int n, int batch, int reps, QImage &frame)
 {
     Figures f;
     for (int rep = 0; rep < reps; ++rep) {
-        const int tag = round * 1000 + rep;
+        const int tag = batch * 1000 + rep;
         // The captions and records are the program's data, made before the clock starts.
         std::vector<ButtonInput> inputs = buttonInputs(ours, n, tag);
         QElapsedTimer t;
@@ -338,7 +339,9 @@ int main(int argc, char *argv[])
                                   "hover move", "destroy",     "memory"};
     std::map<int, Series> series;
     for (int r = 1; r <= rounds; ++r) {
-        for (const int n : sizes) {
+        for (size_t size = 0; size < sizes.size(); ++size) {
+            const int n = sizes[size];
+            const int batch = r * int(sizes.size()) + int(size);
             // Small windows are built several times a round, so that each figure is a sum of
             // at least a few thousand buttons.
             const int reps = qMax(1, 2000 / n);
@@ -348,11 +351,11 @@ int main(int argc, char *argv[])
             frame.fill(Qt::white);
             Figures a, b;
             if (oursFirstIn(r)) {
-                a = measure(true, n, r, reps, frame);
-                b = measure(false, n, r, reps, frame);
+                a = measure(true, n, batch, reps, frame);
+                b = measure(false, n, batch, reps, frame);
             } else {
-                b = measure(false, n, r, reps, frame);
-                a = measure(true, n, r, reps, frame);
+                b = measure(false, n, batch, reps, frame);
+                a = measure(true, n, batch, reps, frame);
             }
             const double oa[6] = {a.create, a.firstFrame, a.second, a.warm, a.hover, a.destroy};
             const double ob[6] = {b.create, b.firstFrame, b.second, b.warm, b.hover, b.destroy};
