@@ -4,6 +4,7 @@
 #pragma once
 
 #include "buttoncensus.h"
+#include "cacherelease.h"
 
 #include <QHash>
 
@@ -22,7 +23,13 @@ namespace corvanta {
 template <typename Key, typename T> class RecentCache
 {
 public:
-    explicit RecentCache(qint64 budget) : m_budget(budget) {}
+    explicit RecentCache(qint64 budget) : m_budget(budget)
+    {
+        enrolCache(this, [](void *cache) { static_cast<RecentCache *>(cache)->release(); });
+    }
+    ~RecentCache() { leaveCache(this); }
+    RecentCache(const RecentCache &) = delete;
+    RecentCache &operator=(const RecentCache &) = delete;
 
     // The entry for key, marked as used now; nullptr when there is none. The key may be a
     // probe of another type that compares equal to its key and hashes as it: a lookup then
@@ -85,17 +92,21 @@ private:
         m_entries.erase(entry);
     }
 
-    void trim()
+    // What the budget and the buttons alive allow to go, at most limit entries of it.
+    void evict(size_t limit)
     {
         // The newest entry always stays: it is the one just asked for.
         const size_t kept = qMax<size_t>(1, entriesPerButton * size_t(ButtonCensus::live()));
-        // A few entries an insert: a window closed with thousands of buttons would otherwise
-        // be paid for all at once by the next paint that misses, a stall of milliseconds.
-        // Each insert adds one entry, so the cache still comes down to its budget.
-        for (int n = 0; n < evictionsPerInsert && m_total > m_budget && m_entries.size() > kept;
-             ++n)
+        for (size_t n = 0; n < limit && m_total > m_budget && m_entries.size() > kept; ++n)
             drop(std::prev(m_entries.end()));
     }
+
+    // A few entries an insert: a window closed with thousands of buttons would otherwise be
+    // paid for all at once by the next paint that misses, a stall of milliseconds. Each insert
+    // adds one entry, so the cache still comes down to its budget; when the event loop runs
+    // after many buttons went, it comes down at once.
+    void trim() { evict(evictionsPerInsert); }
+    void release() { evict(m_entries.size()); }
 
     static constexpr int evictionsPerInsert = 16;
     static constexpr size_t entriesPerButton = 2; // the state shown, and one it was in before

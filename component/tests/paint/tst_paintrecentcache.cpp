@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // The painter's caches: what the buttons alive may be showing stays whatever the budget, the
-// rest goes least recently used first once the budget is exceeded.
+// rest goes least recently used first once the budget is exceeded, and all at once when the
+// event loop runs after a big window closed.
 #include "paint/recentcache.h"
 
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 using corvanta::ButtonCensus;
@@ -90,6 +92,35 @@ private slots:
             cache.insert(-i, -i, 1);
         QCOMPARE(cache.size(), 100);
         QVERIFY(cache.find(-1) && cache.find(-100));
+    }
+
+    void closedWindowsReleaseWhenIdle_data()
+    {
+        QTest::addColumn<int>("closed");   // buttons of the window closed
+        QTest::addColumn<int>("expected"); // entries once the event loop has run
+        // Two entries for each of the 50 buttons left; a few buttons gone leave theirs to the
+        // inserts after.
+        QTest::newRow("big window") << 500 << 100;
+        QTest::newRow("few buttons") << 100 << 300;
+    }
+
+    void closedWindowsReleaseWhenIdle()
+    {
+        QFETCH(int, closed);
+        QFETCH(int, expected);
+        QCoreApplication::processEvents(); // what earlier cases left to release
+        RecentCache<int, int> cache(10);
+        const std::vector<ButtonCensus> left(50);
+        auto window = std::make_unique<std::vector<ButtonCensus>>(size_t(closed));
+        const int entries = 2 * (50 + closed);
+        for (int i = 0; i < entries; ++i)
+            cache.insert(i, i, 1);
+        window.reset();
+        QCOMPARE(cache.size(), entries); // nothing freed while the window goes
+        QCoreApplication::processEvents();
+        QCOMPARE(cache.size(), expected);
+        QVERIFY(cache.find(entries - 1) && cache.find(entries - expected));
+        QVERIFY(!cache.find(entries - expected - 1));
     }
 
     void replacingAnEntryKeepsOneCost()
