@@ -638,7 +638,8 @@ const CaptionLines &layOutCaption(const QString &caption, const QFont &font, int
     // Two entries for every button alive stay, however many a window shows.
     // Line breaking fills each line greedily, so a caption that fits on one line at some
     // width fits on that same line at any width above it: most widths a layout tries ask
-    // for no new shaping.
+    // for no new shaping. Such a caption, as most are, is kept on one line only; the lines
+    // at a width are for the others.
     static RecentCache<LinesKey, CaptionLines> cache(128);
     static RecentCache<LinesKey, OneLine> oneLine(128);
     // The lines do not depend on the alignment, which only says how the box places them: the
@@ -649,12 +650,12 @@ const CaptionLines &layOutCaption(const QString &caption, const QFont &font, int
         return lines;
     };
     const size_t hash = captionHash(caption, font, showMnemonic);
-    const LinesProbe probe{caption, font, width, showMnemonic, hash};
-    if (CaptionLines *cached = cache.find(probe))
-        return aligned(*cached);
     const LinesProbe oneLineProbe{caption, font, -1, showMnemonic, hash};
     if (OneLine *known = oneLine.find(oneLineProbe); known && known->width <= width)
         return aligned(known->lines);
+    const LinesProbe probe{caption, font, width, showMnemonic, hash};
+    if (CaptionLines *cached = cache.find(probe))
+        return aligned(*cached);
     // Measured and shaped in a font whose face an equal font has found already.
     CaptionLines out{.font = sharedFont(font)};
     out.rightToLeft = caption.isRightToLeft();
@@ -698,10 +699,9 @@ const CaptionLines &layOutCaption(const QString &caption, const QFont &font, int
     if (out.lines.size() == 1 && out.lines.front().start == 0 &&
         out.lines.front().length == out.text.size() && widest <= width) {
         // The caption is then drawn in a box of its own width, and laid out again at that.
+        // One kept is wider than width, or there would be no need to lay it out here.
         const int narrowest = entry && fitsOnOneLine(out, *entry) ? out.size.width() : width;
-        const OneLine *known = oneLine.find(oneLineProbe);
-        if (!known || narrowest < known->width)
-            oneLine.insert(oneLineProbe.key(), {out, narrowest}, 1);
+        return aligned(oneLine.insert(oneLineProbe.key(), {std::move(out), narrowest}, 1).lines);
     }
     return aligned(cache.insert(probe.key(), std::move(out), 1));
 }
