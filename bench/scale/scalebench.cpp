@@ -181,13 +181,13 @@ double bytesPerButton(bool ours, int n, int tag)
 }
 
 // One round of one side at one size. reps windows are built in turn for the time figures of
-// small sizes; the hover figure comes from the first. The batch numbers the round and size:
-// both sides of one share its captions, and no other window of the run has them.
-Figures measure(bool ours, int n, int batch, int reps, QImage &frame)
+// small sizes; the hover figure comes from the first. The windows' captions are tagged from
+// firstTag on: both sides of a round and size share theirs, and no other window has them.
+Figures measure(bool ours, int n, int firstTag, int reps, QImage &frame)
 {
     Figures f;
     for (int rep = 0; rep < reps; ++rep) {
-        const int tag = batch * 1000 + rep;
+        const int tag = firstTag + rep;
         // The captions and records are the program's data, made before the clock starts.
         std::vector<ButtonInput> inputs = buttonInputs(ours, n, tag);
         QElapsedTimer t;
@@ -339,23 +339,29 @@ int main(int argc, char *argv[])
                                   "hover move", "destroy",     "memory"};
     std::map<int, Series> series;
     for (int r = 1; r <= rounds; ++r) {
-        for (size_t size = 0; size < sizes.size(); ++size) {
-            const int n = sizes[size];
-            const int batch = r * int(sizes.size()) + int(size);
+        // A round's windows take the tags of its thousand in turn: the captions are as long
+        // in every round and size (a longer one reaches closer to the border, where its
+        // glyphs' exact bounds are worked out), and none is another window's.
+        int tag = r * 1000;
+        for (const int n : sizes) {
             // Small windows are built several times a round, so that each figure is a sum of
             // at least a few thousand buttons.
             const int reps = qMax(1, 2000 / n);
+            const int firstTag = tag;
+            tag += reps;
+            if (tag > (r + 1) * 1000)
+                qFatal("the sizes take more than a thousand windows a round");
             QImage frame(QSize(qMin(n, columns) * buttonSize.width(),
                                ((n + columns - 1) / columns) * buttonSize.height()),
                          QImage::Format_ARGB32_Premultiplied);
             frame.fill(Qt::white);
             Figures a, b;
             if (oursFirstIn(r)) {
-                a = measure(true, n, batch, reps, frame);
-                b = measure(false, n, batch, reps, frame);
+                a = measure(true, n, firstTag, reps, frame);
+                b = measure(false, n, firstTag, reps, frame);
             } else {
-                b = measure(false, n, batch, reps, frame);
-                a = measure(true, n, batch, reps, frame);
+                b = measure(false, n, firstTag, reps, frame);
+                a = measure(true, n, firstTag, reps, frame);
             }
             const double oa[6] = {a.create, a.firstFrame, a.second, a.warm, a.hover, a.destroy};
             const double ob[6] = {b.create, b.firstFrame, b.second, b.warm, b.hover, b.destroy};
