@@ -295,7 +295,8 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app::installLayoutFonts();
     baseSettings();
-    recordFont();
+    if (stockGetsRecordFont)
+        recordFont(); // made before any window, as the records are
 
     if (!holdSide.empty()) {
         auto *window = new QWidget;
