@@ -31,11 +31,11 @@ public:
 
 private:
     static constexpr int releaseAfter = 256;
-    static void releaseWhenIdle(); // cacherelease.cpp
+    // Posts the caches' release, once until it has run; cacherelease.cpp.
+    static void releaseWhenIdle();
 
     static inline int s_live = 0;
     static inline int s_peak = 0; // since the caches last let go
-    friend void releaseCaches();
 };
 
 } // namespace corvanta

@@ -9,38 +9,35 @@
 #include <QMetaObject>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace corvanta {
 namespace {
 
-std::vector<std::pair<void *, ReleaseFunction>> &enrolled()
+std::vector<ReleasableCache *> &enrolled()
 {
-    static std::vector<std::pair<void *, ReleaseFunction>> caches;
+    static std::vector<ReleasableCache *> caches;
     return caches;
 }
 
 bool releasePending = false;
 
-} // namespace
-
-void enrolCache(void *cache, ReleaseFunction release)
-{
-    enrolled().emplace_back(cache, release);
-}
-
-void leaveCache(void *cache)
-{
-    std::erase_if(enrolled(), [cache](const auto &entry) { return entry.first == cache; });
-}
-
 void releaseCaches()
 {
-    releasePending = false;
-    ButtonCensus::s_peak = ButtonCensus::s_live;
-    for (const auto &[cache, release] : enrolled())
-        release(cache);
+    for (ReleasableCache *cache : enrolled())
+        cache->release();
+}
+
+} // namespace
+
+ReleasableCache::ReleasableCache()
+{
+    enrolled().push_back(this);
+}
+
+ReleasableCache::~ReleasableCache()
+{
+    std::erase(enrolled(), this);
 }
 
 void ButtonCensus::releaseWhenIdle()
@@ -49,7 +46,14 @@ void ButtonCensus::releaseWhenIdle()
     if (releasePending || !application || QCoreApplication::closingDown())
         return;
     releasePending = true;
-    QMetaObject::invokeMethod(application, &releaseCaches, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        application,
+        [] {
+            releasePending = false;
+            s_peak = s_live;
+            releaseCaches();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace corvanta

@@ -5,12 +5,18 @@
 
 namespace corvanta {
 
-// The painter's caches, each brought down to its budget and what the buttons alive may show
-// when the event loop next runs after many buttons went.
-using ReleaseFunction = void (*)(void *cache);
-void enrolCache(void *cache, ReleaseFunction release);
-void leaveCache(void *cache);
-// Every enrolled cache brought down now.
-void releaseCaches();
+// A cache of the painter's that can be brought down to its budget and what the buttons alive
+// may show; every one alive is enrolled, so that all of them let go at once when the event
+// loop next runs after many buttons went.
+class ReleasableCache
+{
+public:
+    ReleasableCache();
+    virtual ~ReleasableCache();
+    ReleasableCache(const ReleasableCache &) = delete;
+    ReleasableCache &operator=(const ReleasableCache &) = delete;
+
+    virtual void release() = 0;
+};
 
 } // namespace corvanta

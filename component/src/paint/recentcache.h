@@ -20,16 +20,10 @@ namespace corvanta {
 // buttons go, what they used goes too, however fast new ones come. The budgets are for what buttons
 // gone used (a dialog opened again): kept small, what is looked up stays in the processor's caches,
 // and a new caption's paint is a sixth cheaper than with budgets of a thousand entries.
-template <typename Key, typename T> class RecentCache
+template <typename Key, typename T> class RecentCache : public ReleasableCache
 {
 public:
-    explicit RecentCache(qint64 budget) : m_budget(budget)
-    {
-        enrolCache(this, [](void *cache) { static_cast<RecentCache *>(cache)->release(); });
-    }
-    ~RecentCache() { leaveCache(this); }
-    RecentCache(const RecentCache &) = delete;
-    RecentCache &operator=(const RecentCache &) = delete;
+    explicit RecentCache(qint64 budget) : m_budget(budget) {}
 
     // The entry for key, marked as used now; nullptr when there is none. The key may be a
     // probe of another type that compares equal to its key and hashes as it: a lookup then
@@ -106,7 +100,7 @@ private:
     // adds one entry, so the cache still comes down to its budget; when the event loop runs
     // after many buttons went, it comes down at once.
     void trim() { evict(evictionsPerInsert); }
-    void release() { evict(m_entries.size()); }
+    void release() override { evict(m_entries.size()); }
 
     static constexpr int evictionsPerInsert = 16;
     static constexpr size_t entriesPerButton = 2; // the state shown, and one it was in before
