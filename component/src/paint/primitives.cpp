@@ -133,21 +133,6 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
     const QFont drawFont = captionDrawingFont(request.font, dpr);
     const CaptionLines &lines = layOutCaption(request.caption, request.font, size.width(),
                                               request.showMnemonic, request.alignment);
-    // Glyphs may reach past the box, a substitute face a little further, and the effect's
-    // copies past those. At a whole pixel ratio the image's offset is whole device pixels
-    // however large it is, so the boxes of the face drawn do; at any other ratio the offset's
-    // fraction places the glyphs, and only their pixels keep it as it was.
-    const QRect box(QPoint(0, 0), size);
-    const int margin = Metrics::effectOffset + 2;
-    const QRect ink =
-        dpr == std::floor(dpr) ? captionFaceBound(lines, drawFont) : captionInk(lines);
-    const QRect reach = (box | ink).adjusted(-margin, -margin, margin, margin);
-    CaptionImage entry;
-    entry.offset = reach.topLeft();
-    entry.size = reach.size();
-    const QSize deviceSize = (QSizeF(reach.size()) * dpr).toSize();
-    Canvas &canvas = captionCanvas(deviceSize, dpr);
-    QPainter &tp = canvas.painter;
     constexpr int d = Metrics::effectOffset;
     std::vector<CaptionCopy> copies;
     switch (effect) {
@@ -165,6 +150,28 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
         break;
     }
     copies.push_back({QPoint(0, 0), colors.text});
+    // Glyphs may reach past the box, a substitute face a little further, and the effect's
+    // copies past those. At a whole pixel ratio the boxes of the face drawn hold its glyphs with
+    // room to spare, and the image's offset is whole device pixels however large it is: only
+    // the copies' offsets are added. At any other ratio the offset's fraction places the
+    // glyphs, and only their pixels keep it as it was.
+    const QRect box(QPoint(0, 0), size);
+    const bool whole = dpr == std::floor(dpr);
+    const QRect drawn = box | (whole ? captionFaceBound(lines, drawFont) : captionInk(lines));
+    QRect reach = drawn;
+    if (whole) {
+        for (const CaptionCopy &copy : copies)
+            reach |= drawn.translated(copy.offset);
+    } else {
+        const int margin = Metrics::effectOffset + 2;
+        reach.adjust(-margin, -margin, margin, margin);
+    }
+    CaptionImage entry;
+    entry.offset = reach.topLeft();
+    entry.size = reach.size();
+    const QSize deviceSize = (QSizeF(reach.size()) * dpr).toSize();
+    Canvas &canvas = captionCanvas(deviceSize, dpr);
+    QPainter &tp = canvas.painter;
     // The canvas's corner as if it were an image of the caption's size: nothing drawn past it.
     tp.resetTransform();
     tp.setClipRect(QRectF(0, 0, deviceSize.width() / dpr, deviceSize.height() / dpr));
