@@ -172,12 +172,14 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
     const QSize deviceSize = (QSizeF(reach.size()) * dpr).toSize();
     Canvas &canvas = captionCanvas(deviceSize, dpr);
     QPainter &tp = canvas.painter;
-    // The canvas's corner as if it were an image of the caption's size: nothing drawn past it.
-    tp.resetTransform();
-    tp.setClipRect(QRectF(0, 0, deviceSize.width() / dpr, deviceSize.height() / dpr));
-    tp.setRenderHints(~p.renderHints(), false);
-    tp.setRenderHints(p.renderHints());
-    tp.translate(-reach.topLeft());
+    // The canvas's corner as if it were an image of the caption's size. It needs no clip: what
+    // falls past the corner is not copied out, and every later caption clears its own corner
+    // before drawing.
+    tp.setTransform(QTransform::fromTranslate(-reach.left(), -reach.top()));
+    if (tp.renderHints() != p.renderHints()) {
+        tp.setRenderHints(~p.renderHints(), false);
+        tp.setRenderHints(p.renderHints());
+    }
     // Shaped once for all the copies.
     drawCaptionLines(tp, box, lines, drawFont, copies);
     entry.image = canvas.image.copy(QRect(QPoint(0, 0), deviceSize));
