@@ -19,7 +19,9 @@ public:
     // and both fonts.
     ShapedEntry *find(const CaptionLines &lines, const QFont &drawFont)
     {
-        for (ShapedEntry &entry : m_entries) {
+        // Newest first: the caption asked for is mostly the one just shaped.
+        for (size_t i = 1; i <= m_entries.size(); ++i) {
+            ShapedEntry &entry = m_entries[(m_next + m_entries.size() - i) % m_entries.size()];
             if (entry.layout && matches(entry.key, lines, drawFont))
                 return &entry;
         }

@@ -486,7 +486,9 @@ QRect captionQuickBound(const CaptionLines &lines)
     };
     static std::array<std::optional<Known>, 4> known;
     static size_t next = 0;
-    for (const std::optional<Known> &k : known) {
+    // Newest first: most asks are for the caption just measured.
+    for (size_t i = 1; i <= known.size(); ++i) {
+        const std::optional<Known> &k = known[(next + known.size() - i) % known.size()];
         if (k && isInkKeyOf(k->key, lines))
             return k->bound;
     }
