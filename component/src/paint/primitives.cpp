@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -110,6 +111,34 @@ Canvas &captionCanvas(QSize deviceSize, qreal dpr)
     return *canvas;
 }
 
+// The smallest rectangle of the image's corner holding every pixel that is not transparent.
+QRect drawnPixels(const QImage &image, QSize corner)
+{
+    int top = -1, bottom = -1, left = corner.width(), right = -1;
+    const uchar *bits = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = 0; y < corner.height(); ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(bits + y * stride);
+        quint32 any = 0;
+        for (int x = 0; x < corner.width(); ++x)
+            any |= row[x];
+        if (any == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        int l = 0;
+        while (row[l] == 0)
+            ++l;
+        int r = corner.width() - 1;
+        while (row[r] == 0)
+            --r;
+        left = std::min(left, l);
+        right = std::max(right, r);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const CaptionRequest &request,
                           CaptionEffect effect, const CaptionColors &colors)
 {
@@ -182,7 +211,21 @@ CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const Captio
     }
     // Shaped once for all the copies.
     drawCaptionLines(tp, box, lines, drawFont, copies);
-    entry.image = canvas.image.copy(QRect(QPoint(0, 0), deviceSize));
+    QRect kept(QPoint(0, 0), deviceSize);
+    if (whole) {
+        // Only what was drawn is kept, in whole logical pixels: the bounds above leave room
+        // around the glyphs, which would be copied and blitted with every paint.
+        const QRect pixels = drawnPixels(canvas.image, deviceSize);
+        if (pixels.isEmpty())
+            return cache.insert(std::move(key), CaptionImage{}, 1);
+        const int ratio = int(dpr);
+        const QRect logical(QPoint(pixels.left() / ratio, pixels.top() / ratio),
+                            QPoint(pixels.right() / ratio, pixels.bottom() / ratio));
+        kept = QRect(logical.topLeft() * ratio, logical.size() * ratio);
+        entry.offset += logical.topLeft();
+        entry.size = logical.size();
+    }
+    entry.image = canvas.image.copy(kept);
     const qint64 cost = entry.image.sizeInBytes() / 1024 + 1;
     return cache.insert(std::move(key), std::move(entry), cost);
 }
@@ -423,6 +466,8 @@ void renderCaption(QPainter &p, qreal dpr, const QRect &rect, const CaptionReque
 {
     // Laying the caption out is most of drawing it; its image is drawn instead.
     const CaptionImage copies = captionImage(p, dpr, rect.size(), request, effect, colors);
+    if (copies.image.isNull())
+        return;
     const QRect target(rect.topLeft() + copies.offset, copies.size);
     // Most captions lie well inside their clip, and setting a clip costs more than the blit.
     if (clip.rectCount() == 1 && clip.boundingRect().contains(target)) {
