@@ -29,6 +29,12 @@ namespace {
 // The caption as shown, and where its mnemonic letter is.
 void takeOutMnemonic(const QString &caption, bool showMnemonic, CaptionLines &out)
 {
+    // Most captions have nothing to take out: they are shared as they are.
+    auto special = [](QChar c) { return c == u'&' || c == u'\r' || c == u'\n'; };
+    if (std::none_of(caption.cbegin(), caption.cend(), special)) {
+        out.text = caption;
+        return;
+    }
     out.text.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
         const QChar c = caption.at(i);
