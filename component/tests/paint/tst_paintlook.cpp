@@ -98,6 +98,8 @@ private Q_SLOTS:
     void altUnderlinesEveryButtonsMnemonic();
     void themeFollowsTheDesktopHighlight_data();
     void themeFollowsTheDesktopHighlight();
+    void blankCaptionPaintsAsNone_data();
+    void blankCaptionPaintsAsNone();
 };
 
 void ButtonLookTest::initTestCase()
@@ -483,6 +485,35 @@ void ButtonLookTest::themeFollowsTheDesktopHighlight()
     QPalette desktop = classicPalette();
     desktop.setColor(QPalette::Highlight, highlight);
     QCOMPARE(QString::fromLatin1(themePalette(Theme::Detect, desktop).name), theme);
+}
+
+void ButtonLookTest::blankCaptionPaintsAsNone_data()
+{
+    QTest::addColumn<ButtonSettings>("settings");
+    QTest::addColumn<qreal>("scale");
+    const std::pair<const char *, ButtonSettings> styles[] = {
+        {"themed", settingsWith({})},
+        {"standard 3-D embossed", settingsWith({{"appearance", 0}, {"captioneffect", 2}})},
+        {"flat shadowed", settingsWith({{"appearance", 1}, {"captioneffect", 0}})},
+    };
+    for (const auto &[style, settings] : styles) {
+        for (const qreal scale : {1.0, 1.5, 2.0})
+            QTest::addRow("%s@%gx", style, scale) << settings << scale;
+    }
+}
+
+// A caption of blanks draws no pixel: its image is empty, and the button looks as it does
+// without a caption.
+void ButtonLookTest::blankCaptionPaintsAsNone()
+{
+    QFETCH(ButtonSettings, settings);
+    QFETCH(qreal, scale);
+    settings.set(u"caption"_s, QString());
+    const auto none = lookcases::makeButton(settings, {92, 36});
+    settings.set(u"caption"_s, u"   "_s);
+    const auto blank = lookcases::makeButton(settings, {92, 36});
+    QCOMPARE(renderPreview(*blank, PreviewLook::Normal, scale, Qt::black),
+             renderPreview(*none, PreviewLook::Normal, scale, Qt::black));
 }
 
 QTEST_MAIN(ButtonLookTest)
