@@ -184,29 +184,12 @@ QRect drawnInk(const CaptionLines &lines, const QFont &drawFont, qreal dpr)
         p.setPen(Qt::black);
         drawCaptionLines(p, QRect(QPoint(0, 0), lines.size), lines, drawFont);
     }
-    // QImage::width() is a call: the scan keeps its bounds in locals.
-    const int width = image.width(), height = image.height();
-    int left = width, top = height, right = -1, bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int first = 0;
-        while (first < width && qAlpha(row[first]) == 0)
-            ++first;
-        if (first == width)
-            continue;
-        int last = width - 1;
-        while (qAlpha(row[last]) == 0)
-            --last;
-        left = qMin(left, first);
-        right = qMax(right, last);
-        top = qMin(top, y);
-        bottom = y;
-    }
-    if (right < 0)
+    const QRect pixels = drawnPixels(image, image.size());
+    if (pixels.isEmpty())
         return {};
-    return QRect(QPoint(int(std::floor(left / dpr)), int(std::floor(top / dpr))),
-                 QPoint(int(std::ceil((right + 1) / dpr)) - 1,
-                        int(std::ceil((bottom + 1) / dpr)) - 1))
+    return QRect(QPoint(int(std::floor(pixels.left() / dpr)), int(std::floor(pixels.top() / dpr))),
+                 QPoint(int(std::ceil((pixels.right() + 1) / dpr)) - 1,
+                        int(std::ceil((pixels.bottom() + 1) / dpr)) - 1))
         .translated(canvas.topLeft());
 }
 
@@ -480,6 +463,33 @@ QRect withSlack(const QRectF &glyphs)
 QRect quickBound(const CaptionLines &lines);
 
 } // namespace
+
+QRect drawnPixels(const QImage &image, QSize corner)
+{
+    int top = -1, bottom = -1, left = corner.width(), right = -1;
+    const uchar *bits = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = 0; y < corner.height(); ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(bits + y * stride);
+        quint32 any = 0;
+        for (int x = 0; x < corner.width(); ++x)
+            any |= row[x];
+        if (any == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        int l = 0;
+        while (row[l] == 0)
+            ++l;
+        int r = corner.width() - 1;
+        while (row[r] == 0)
+            --r;
+        left = std::min(left, l);
+        right = std::max(right, r);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 QRect captionQuickBound(const CaptionLines &lines)
 {

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class QImage;
 class QPainter;
 
 namespace corvanta {
@@ -62,6 +63,10 @@ QRect captionQuickBound(const CaptionLines &lines);
 // A rectangle holding the pixels the glyphs cover drawn in drawFont, a few pixels wider on each
 // side: from that face's glyph boxes alone, at whatever whole pixel ratio it is drawn at.
 QRect captionFaceBound(const CaptionLines &lines, const QFont &drawFont);
+
+// The smallest rectangle of the image's top-left corner of that size, in device pixels,
+// holding every pixel drawn on (not transparent) in a premultiplied image; empty when none is.
+QRect drawnPixels(const QImage &image, QSize corner);
 
 // The face a caption is drawn in at the pixel ratio: the font itself, or, for a bitmap face
 // above ratio 1.5, a scalable face of the same pixel size and weight.

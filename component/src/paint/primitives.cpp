@@ -14,7 +14,6 @@
 #include <QPainterPath>
 #include <QRegion>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -109,34 +108,6 @@ Canvas &captionCanvas(QSize deviceSize, qreal dpr)
     if (!canvas->painter.isActive())
         canvas->painter.begin(&image);
     return *canvas;
-}
-
-// The smallest rectangle of the image's corner holding every pixel that is not transparent.
-QRect drawnPixels(const QImage &image, QSize corner)
-{
-    int top = -1, bottom = -1, left = corner.width(), right = -1;
-    const uchar *bits = image.constBits();
-    const qsizetype stride = image.bytesPerLine();
-    for (int y = 0; y < corner.height(); ++y) {
-        const auto *row = reinterpret_cast<const quint32 *>(bits + y * stride);
-        quint32 any = 0;
-        for (int x = 0; x < corner.width(); ++x)
-            any |= row[x];
-        if (any == 0)
-            continue;
-        if (top < 0)
-            top = y;
-        bottom = y;
-        int l = 0;
-        while (row[l] == 0)
-            ++l;
-        int r = corner.width() - 1;
-        while (row[r] == 0)
-            --r;
-        left = std::min(left, l);
-        right = std::max(right, r);
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 CaptionImage captionImage(const QPainter &p, qreal dpr, QSize size, const CaptionRequest &request,
