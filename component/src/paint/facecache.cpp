@@ -8,6 +8,21 @@
 #include <QPainter>
 
 namespace corvanta {
+namespace {
+
+bool isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 size_t qHash(const FaceInput &in, size_t seed)
 {
@@ -42,6 +57,11 @@ QImage cachedFace(const FaceKey &key, const std::function<void(QPainter &)> &pai
         QPainter p(&face);
         paint(p);
     }
+    // A face that covers every pixel is blitted as a copy of its lines, not blended pixel by
+    // pixel: drawn over anything, an opaque premultiplied pixel and its 32-bit RGB twin give
+    // the same result.
+    if (isOpaque(face))
+        face.reinterpretAsFormat(QImage::Format_RGB32);
     cache.insert(key, face, face.sizeInBytes() / 1024 + 1);
     return face;
 }
