@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   qt6-tools-dev libqt6opengl6-dev # Designer plugin, uic forms and QUiLoader (UiTools needs OpenGL's CMake files)
-  libxkbcommon-dev libxcb1-dev libfontconfig-dev
+  libxkbcommon-dev libxcb1-dev libfontconfig-dev libharfbuzz-dev
   fonts-wine fonts-dejavu-core fonts-thai-tlwg fonts-noto-core
   fonts-noto-mono
   xvfb xauth openbox xdotool x11-utils imagemagick dbus at-spi2-core

@@ -3,6 +3,8 @@
 
 #include "captionshaping.h"
 
+#include "letterglyphs.h"
+
 #include <QGlyphRun>
 #include <QRawFont>
 
@@ -55,8 +57,17 @@ ShapedRing &ring()
 }
 
 // The union of the line's glyph boxes, relative to its origin.
-std::optional<QRectF> lineInk(const QTextLine &line)
+std::optional<QRectF> lineInk(const ShapeKey &key, const QTextLine &line)
 {
+    // Most captions are in a face that sets each letter's glyph after the last: their boxes
+    // come from the letters, without the glyph runs Qt makes of a line, which cost as much as
+    // the rest of the line's measuring. A substitute face is spaced to fit, and so is not.
+    if (!key.rightToLeft && key.drawFont == key.font) {
+        const auto run = letterRun(QStringView(key.text).mid(line.textStart(), line.textLength()),
+                                   key.drawFont, QPointF(line.x(), line.y() + line.ascent()));
+        if (run && run->advance == line.naturalTextWidth())
+            return run->ink;
+    }
     QRectF bounds;
     for (const QGlyphRun &run : line.glyphRuns()) {
         const QRawFont font = run.rawFont();
@@ -115,7 +126,7 @@ const std::vector<std::optional<QRectF>> &inkOf(ShapedEntry &entry)
 {
     if (!entry.inkKnown) {
         for (int i = 0; i < entry.layout->lineCount(); ++i)
-            entry.ink.push_back(lineInk(entry.layout->lineAt(i)));
+            entry.ink.push_back(lineInk(entry.key, entry.layout->lineAt(i)));
         entry.inkKnown = true;
     }
     return entry.ink;

@@ -1,0 +1,251 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
+#include "letterglyphs.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QRawFont>
+
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <array>
+#include <memory>
+
+namespace corvanta {
+namespace {
+
+// Below the combining marks and spacing modifiers, a character is one letter.
+constexpr char16_t lettersEnd = 0x180;
+
+// What HarfBuzz applies to a Latin run unasked, either direction.
+constexpr hb_tag_t defaultFeatures[] = {
+    HB_TAG('r', 'v', 'r', 'n'), HB_TAG('l', 't', 'r', 'a'), HB_TAG('l', 't', 'r', 'm'),
+    HB_TAG('r', 't', 'l', 'a'), HB_TAG('r', 't', 'l', 'm'), HB_TAG('a', 'b', 'v', 'm'),
+    HB_TAG('b', 'l', 'w', 'm'), HB_TAG('c', 'c', 'm', 'p'), HB_TAG('l', 'o', 'c', 'l'),
+    HB_TAG('m', 'a', 'r', 'k'), HB_TAG('m', 'k', 'm', 'k'), HB_TAG('r', 'l', 'i', 'g'),
+    HB_TAG('c', 'a', 'l', 't'), HB_TAG('c', 'l', 'i', 'g'), HB_TAG('c', 'u', 'r', 's'),
+    HB_TAG('d', 'i', 's', 't'), HB_TAG('k', 'e', 'r', 'n'), HB_TAG('l', 'i', 'g', 'a'),
+    HB_TAG('r', 'c', 'l', 't'), HB_TAG('r', 'a', 'n', 'd'), HB_TAG_NONE};
+
+// Looking through more lookups than this costs more at a face's first caption than the
+// faces that have them would save: such a face kerns or joins most of its letters anyway.
+constexpr unsigned maxLookups = 16;
+
+struct FaceDeleter
+{
+    void operator()(hb_face_t *face) const { hb_face_destroy(face); }
+};
+struct SetDeleter
+{
+    void operator()(hb_set_t *set) const { hb_set_destroy(set); }
+};
+using HbFace = std::unique_ptr<hb_face_t, FaceDeleter>;
+using HbSet = std::unique_ptr<hb_set_t, SetDeleter>;
+
+HbSet newSet()
+{
+    return HbSet(hb_set_create());
+}
+
+hb_blob_t *tableOf(hb_face_t *, hb_tag_t tag, void *rawFont)
+{
+    const char name[] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+    auto *data = new QByteArray(static_cast<const QRawFont *>(rawFont)->fontTable(name));
+    return hb_blob_create(data->constData(), uint(data->size()), HB_MEMORY_MODE_READONLY, data,
+                          [](void *table) { delete static_cast<QByteArray *>(table); });
+}
+
+quint16 word(const QByteArray &table, qsizetype at)
+{
+    if (at < 0 || at + 2 > table.size())
+        return 0;
+    return quint16(uchar(table.at(at)) << 8 | uchar(table.at(at + 1)));
+}
+
+// A lookup's type as its table gives it, an extension's as the subtable it wraps; 0 where the
+// table does not say.
+int lookupType(const QByteArray &table, unsigned index, int extensionType)
+{
+    const qsizetype list = word(table, 8);
+    if (list == 0 || index >= word(table, list))
+        return 0;
+    const qsizetype lookup = list + word(table, list + 2 + 2 * qsizetype(index));
+    const int type = word(table, lookup);
+    if (type != extensionType)
+        return type;
+    if (word(table, lookup + 4) == 0)
+        return 0;
+    const qsizetype subtable = lookup + word(table, lookup + 6);
+    return word(table, subtable) == 1 ? word(table, subtable + 2) : 0;
+}
+
+HbSet defaultLookups(hb_face_t *face, hb_tag_t table)
+{
+    HbSet lookups = newSet();
+    hb_ot_layout_collect_lookups(face, table, nullptr, nullptr, defaultFeatures, lookups.get());
+    return lookups;
+}
+
+struct Letter
+{
+    bool known = false;
+    bool alone = false;  // drawn by its own glyph wherever it stands
+    bool paired = false; // a ligature may take it with the letter beside it
+    qreal advance = 0;
+    QRectF box;
+};
+
+// What a face's tables may do to the letters of a Latin run, and its letters as met.
+struct LetterFace
+{
+    QFont font;
+    QRawFont raw; // before hb, which reads its tables as long as it lives
+    HbFace hb;
+    bool simple = false;      // no kerning or positioning at all, and few substitutions
+    HbSet changed = newSet(); // glyphs a lookup may replace by themselves
+    HbSet paired = newSet();  // glyphs a ligature may join with a neighbour
+    std::array<Letter, lettersEnd> letters{};
+};
+
+void analyse(LetterFace &face)
+{
+    const QFont &font = face.font;
+    const bool spaced =
+        font.letterSpacing() != 0 &&
+        !(font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() == 100);
+    if (!face.raw.isValid() || spaced || font.wordSpacing() != 0 ||
+        font.capitalization() != QFont::MixedCase)
+        return;
+    // Old-style and AAT kerning and shaping, which HarfBuzz also applies.
+    for (const char *table : {"kern", "kerx", "morx", "mort"}) {
+        if (!face.raw.fontTable(table).isEmpty())
+            return;
+    }
+    face.hb.reset(hb_face_create_for_tables(tableOf, &face.raw, nullptr));
+    if (!hb_set_is_empty(defaultLookups(face.hb.get(), HB_OT_TAG_GPOS).get()))
+        return;
+    const HbSet lookups = defaultLookups(face.hb.get(), HB_OT_TAG_GSUB);
+    if (hb_set_get_population(lookups.get()) > maxLookups)
+        return;
+    const QByteArray gsub = face.raw.fontTable("GSUB");
+    constexpr int ligature = 4, extension = 7;
+    hb_codepoint_t lookup = HB_SET_VALUE_INVALID;
+    while (hb_set_next(lookups.get(), &lookup)) {
+        const HbSet input = newSet();
+        hb_ot_layout_lookup_collect_glyphs(face.hb.get(), HB_OT_TAG_GSUB, lookup, nullptr,
+                                           input.get(), nullptr, nullptr);
+        if (lookupType(gsub, lookup, extension) != ligature) {
+            hb_set_union(face.changed.get(), input.get());
+            continue;
+        }
+        // A ligature needs the glyphs it joins side by side, unless it is of one glyph.
+        hb_set_union(face.paired.get(), input.get());
+        hb_codepoint_t glyph = HB_SET_VALUE_INVALID;
+        while (hb_set_next(input.get(), &glyph)) {
+            if (hb_ot_layout_lookup_would_substitute(face.hb.get(), lookup, &glyph, 1, false))
+                hb_set_add(face.changed.get(), glyph);
+        }
+    }
+    face.simple = true;
+}
+
+const Letter &letterOf(LetterFace &face, char16_t c)
+{
+    Letter &letter = face.letters[c];
+    if (letter.known)
+        return letter;
+    letter.known = true;
+    const QList<quint32> glyphs = face.raw.glyphIndexesForString(QString(QChar(c)));
+    const quint32 glyph = glyphs.size() == 1 ? glyphs.front() : 0;
+    if (glyph == 0)
+        return letter;
+    // A mark or a ligature's glyph may be skipped by a lookup, which then joins the letters
+    // either side of it.
+    const hb_ot_layout_glyph_class_t kind = hb_ot_layout_get_glyph_class(face.hb.get(), glyph);
+    letter.alone =
+        !hb_set_has(face.changed.get(), glyph) && (kind == HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED ||
+                                                   kind == HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH);
+    letter.paired = hb_set_has(face.paired.get(), glyph);
+    const QList<QPointF> advances = face.raw.advancesForGlyphIndexes(QList<quint32>{glyph});
+    letter.alone = letter.alone && advances.size() == 1 && advances.front().y() == 0;
+    letter.advance = advances.value(0).x();
+    letter.box = face.raw.boundingRect(glyph);
+    return letter;
+}
+
+// The last few faces asked for, newest first: a window's captions share one or two.
+class LetterFaces
+{
+public:
+    LetterFace &of(const QFont &font)
+    {
+        for (size_t i = 1; i <= m_faces.size(); ++i) {
+            const auto &face = m_faces[(m_next + m_faces.size() - i) % m_faces.size()];
+            if (face && face->font == font)
+                return *face;
+        }
+        auto &face = m_faces[m_next];
+        m_next = (m_next + 1) % m_faces.size();
+        face = std::make_unique<LetterFace>();
+        face->font = font;
+        face->raw = QRawFont::fromFont(font);
+        analyse(*face);
+        return *face;
+    }
+
+    // The raw fonts hold font engines, which go with the application.
+    void clear() { m_faces = {}; }
+
+private:
+    std::array<std::unique_ptr<LetterFace>, 4> m_faces;
+    size_t m_next = 0;
+};
+
+LetterFaces &letterFaces()
+{
+    static LetterFaces *faces = [] {
+        auto *made = new LetterFaces;
+        qAddPostRoutine([] { letterFaces().clear(); });
+        return made;
+    }();
+    return *faces;
+}
+
+bool isLatinLetter(char16_t c)
+{
+    // Controls and the soft hyphen are Qt's to lay out, not a glyph's.
+    return c >= 0x20 && c < lettersEnd && !(c >= 0x7f && c < 0xa0) && c != 0xad;
+}
+
+} // namespace
+
+std::optional<LetterRun> letterRun(QStringView text, const QFont &font, QPointF origin)
+{
+    LetterFace &face = letterFaces().of(font);
+    if (!face.simple)
+        return std::nullopt;
+    // Whether a line's trailing blanks have glyphs depends on where the line ends.
+    if (text.isEmpty() || text.back().isSpace())
+        return std::nullopt;
+    LetterRun run;
+    qreal x = origin.x();
+    bool afterPaired = false;
+    for (const QChar c : text) {
+        if (!isLatinLetter(c.unicode()))
+            return std::nullopt;
+        const Letter &letter = letterOf(face, c.unicode());
+        if (!letter.alone || (letter.paired && afterPaired))
+            return std::nullopt;
+        afterPaired = letter.paired;
+        if (!letter.box.isEmpty())
+            run.ink |= letter.box.translated(x, origin.y());
+        x += letter.advance;
+    }
+    run.advance = x - origin.x();
+    return run;
+}
+
+} // namespace corvanta

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Corvanta Labs
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QStringView>
+
+#include <optional>
+
+namespace corvanta {
+
+// A run of text in a face whose shaping sets each letter's own glyph after the one before.
+struct LetterRun
+{
+    QRectF ink; // the union of the glyphs' boxes
+    qreal advance = 0;
+};
+
+// The run as font draws it with its first glyph at origin on the baseline, from the letters'
+// glyphs alone; none unless the face's tables leave each of these letters one glyph of its
+// own at its own advance: Latin letters the face has, with no ligature, kerning, contextual
+// form or other default-on lookup that could take them, and no spacing the font adds. A run
+// ending in a blank is left to the glyphs.
+std::optional<LetterRun> letterRun(QStringView text, const QFont &font, QPointF origin);
+
+} // namespace corvanta
