@@ -98,18 +98,20 @@ struct Letter
     QRectF box;
 };
 
-// What a face's tables may do to the letters of a Latin run, and its letters as met.
+// What a face's tables may do to the letters of a Latin run, and its letters as met. Only a
+// face found simple keeps what it was found from.
 struct LetterFace
 {
     QFont font;
     QRawFont raw; // before hb, which reads its tables as long as it lives
     HbFace hb;
-    bool simple = false;      // no kerning or positioning at all, and few substitutions
-    HbSet changed = newSet(); // glyphs a lookup may replace by themselves
-    HbSet paired = newSet();  // glyphs a ligature may join with a neighbour
-    std::array<Letter, lettersEnd> letters{};
+    HbSet changed; // glyphs a lookup may replace by themselves
+    HbSet paired;  // glyphs a ligature may join with a neighbour
+    std::unique_ptr<std::array<Letter, lettersEnd>> letters; // none: not simple
 };
 
+// Whether the face has no kerning or positioning at all and few substitutions; if so, what
+// they may change.
 void analyse(LetterFace &face)
 {
     const QFont &font = face.font;
@@ -124,37 +126,41 @@ void analyse(LetterFace &face)
         if (!face.raw.fontTable(table).isEmpty())
             return;
     }
-    face.hb.reset(hb_face_create_for_tables(tableOf, &face.raw, nullptr));
-    if (!hb_set_is_empty(defaultLookups(face.hb.get(), HB_OT_TAG_GPOS).get()))
+    HbFace hb(hb_face_create_for_tables(tableOf, &face.raw, nullptr));
+    if (!hb_set_is_empty(defaultLookups(hb.get(), HB_OT_TAG_GPOS).get()))
         return;
-    const HbSet lookups = defaultLookups(face.hb.get(), HB_OT_TAG_GSUB);
+    const HbSet lookups = defaultLookups(hb.get(), HB_OT_TAG_GSUB);
     if (hb_set_get_population(lookups.get()) > maxLookups)
         return;
+    HbSet changed = newSet(), paired = newSet();
     const QByteArray gsub = face.raw.fontTable("GSUB");
     constexpr int ligature = 4, extension = 7;
     hb_codepoint_t lookup = HB_SET_VALUE_INVALID;
     while (hb_set_next(lookups.get(), &lookup)) {
         const HbSet input = newSet();
-        hb_ot_layout_lookup_collect_glyphs(face.hb.get(), HB_OT_TAG_GSUB, lookup, nullptr,
-                                           input.get(), nullptr, nullptr);
+        hb_ot_layout_lookup_collect_glyphs(hb.get(), HB_OT_TAG_GSUB, lookup, nullptr, input.get(),
+                                           nullptr, nullptr);
         if (lookupType(gsub, lookup, extension) != ligature) {
-            hb_set_union(face.changed.get(), input.get());
+            hb_set_union(changed.get(), input.get());
             continue;
         }
         // A ligature needs the glyphs it joins side by side, unless it is of one glyph.
-        hb_set_union(face.paired.get(), input.get());
+        hb_set_union(paired.get(), input.get());
         hb_codepoint_t glyph = HB_SET_VALUE_INVALID;
         while (hb_set_next(input.get(), &glyph)) {
-            if (hb_ot_layout_lookup_would_substitute(face.hb.get(), lookup, &glyph, 1, false))
-                hb_set_add(face.changed.get(), glyph);
+            if (hb_ot_layout_lookup_would_substitute(hb.get(), lookup, &glyph, 1, false))
+                hb_set_add(changed.get(), glyph);
         }
     }
-    face.simple = true;
+    face.hb = std::move(hb);
+    face.changed = std::move(changed);
+    face.paired = std::move(paired);
+    face.letters = std::make_unique<std::array<Letter, lettersEnd>>();
 }
 
 const Letter &letterOf(LetterFace &face, char16_t c)
 {
-    Letter &letter = face.letters[c];
+    Letter &letter = (*face.letters)[c];
     if (letter.known)
         return letter;
     letter.known = true;
@@ -224,18 +230,20 @@ bool isLatinLetter(char16_t c)
 
 std::optional<LetterRun> letterRun(QStringView text, const QFont &font, QPointF origin)
 {
-    LetterFace &face = letterFaces().of(font);
-    if (!face.simple)
-        return std::nullopt;
     // Whether a line's trailing blanks have glyphs depends on where the line ends.
     if (text.isEmpty() || text.back().isSpace())
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (!isLatinLetter(c.unicode()))
+            return std::nullopt;
+    }
+    LetterFace &face = letterFaces().of(font);
+    if (!face.letters)
         return std::nullopt;
     LetterRun run;
     qreal x = origin.x();
     bool afterPaired = false;
     for (const QChar c : text) {
-        if (!isLatinLetter(c.unicode()))
-            return std::nullopt;
         const Letter &letter = letterOf(face, c.unicode());
         if (!letter.alone || (letter.paired && afterPaired))
             return std::nullopt;
