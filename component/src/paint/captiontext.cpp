@@ -383,24 +383,35 @@ std::optional<QRectF> fittedLineEnds(const CaptionLines &lines, const QFont &dra
     };
     static QFont rawOf;
     static QRawFont raw;
+    // Latin letters by code, found at a glance; the rest by hash.
+    static std::array<std::optional<Letter>, 0x180> latin;
     static QHash<char16_t, Letter> letters;
     if (!raw.isValid() || rawOf != drawFont) {
         raw = QRawFont::fromFont(drawFont);
         rawOf = drawFont;
+        latin = {};
         letters.clear();
     }
     if (!raw.isValid())
         return std::nullopt;
-    auto letterOf = [](QChar c) -> const Letter & {
-        auto it = letters.find(c.unicode());
-        if (it == letters.end()) {
+    auto faceLetter = [](QChar c) -> Letter {
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString(c));
+        const quint32 glyph = glyphs.size() == 1 ? glyphs.front() : 0;
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes({glyph});
+        return {glyph, advances.front().x(), raw.boundingRect(glyph)};
+    };
+    auto letterOf = [&faceLetter](QChar c) -> const Letter & {
+        if (c.unicode() < latin.size()) {
+            std::optional<Letter> &known = latin[c.unicode()];
+            if (!known)
+                known = faceLetter(c);
+            return *known;
+        }
+        auto it = letters.constFind(c.unicode());
+        if (it == letters.constEnd()) {
             if (letters.size() >= 4096)
                 letters.clear();
-            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(c));
-            const quint32 glyph = glyphs.size() == 1 ? glyphs.front() : 0;
-            const QList<QPointF> advances = raw.advancesForGlyphIndexes({glyph});
-            it =
-                letters.insert(c.unicode(), {glyph, advances.front().x(), raw.boundingRect(glyph)});
+            it = letters.insert(c.unicode(), faceLetter(c));
         }
         return *it;
     };
