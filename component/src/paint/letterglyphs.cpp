@@ -89,6 +89,26 @@ HbSet defaultLookups(hb_face_t *face, hb_tag_t table)
     return lookups;
 }
 
+// Whether a language of the table requires a feature, which shaping applies whatever its tag.
+bool requiresFeature(hb_face_t *face, hb_tag_t table)
+{
+    const unsigned scripts = hb_ot_layout_table_get_script_tags(face, table, 0, nullptr, nullptr);
+    for (unsigned script = 0; script < scripts; ++script) {
+        const unsigned languages =
+            hb_ot_layout_script_get_language_tags(face, table, script, 0, nullptr, nullptr);
+        unsigned feature = HB_OT_LAYOUT_NO_FEATURE_INDEX;
+        if (hb_ot_layout_language_get_required_feature_index(
+                face, table, script, HB_OT_LAYOUT_DEFAULT_LANGUAGE_INDEX, &feature))
+            return true;
+        for (unsigned language = 0; language < languages; ++language) {
+            if (hb_ot_layout_language_get_required_feature_index(face, table, script, language,
+                                                                 &feature))
+                return true;
+        }
+    }
+    return false;
+}
+
 struct Letter
 {
     bool known = false;
@@ -127,7 +147,8 @@ void analyse(LetterFace &face)
             return;
     }
     HbFace hb(hb_face_create_for_tables(tableOf, &face.raw, nullptr));
-    if (!hb_set_is_empty(defaultLookups(hb.get(), HB_OT_TAG_GPOS).get()))
+    if (!hb_set_is_empty(defaultLookups(hb.get(), HB_OT_TAG_GPOS).get()) ||
+        requiresFeature(hb.get(), HB_OT_TAG_GSUB) || requiresFeature(hb.get(), HB_OT_TAG_GPOS))
         return;
     const HbSet lookups = defaultLookups(hb.get(), HB_OT_TAG_GSUB);
     if (hb_set_get_population(lookups.get()) > maxLookups)
