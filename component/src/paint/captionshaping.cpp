@@ -4,55 +4,26 @@
 #include "captionshaping.h"
 
 #include "letterglyphs.h"
+#include "recentring.h"
 
 #include <QGlyphRun>
 #include <QRawFont>
 
-#include <array>
-
 namespace corvanta {
 namespace {
 
-// Few enough that looking through them costs less than hashing a key.
-class ShapedRing
+// Compared with the lines themselves: a key made for each lookup would copy the caption and
+// both fonts.
+bool matches(const ShapeKey &key, const CaptionLines &lines, const QFont &drawFont)
 {
-public:
-    // Compared with the lines themselves: a key made for each lookup would copy the caption
-    // and both fonts.
-    ShapedEntry *find(const CaptionLines &lines, const QFont &drawFont)
-    {
-        // Newest first: the caption asked for is mostly the one just shaped.
-        for (size_t i = 1; i <= m_entries.size(); ++i) {
-            ShapedEntry &entry = m_entries[(m_next + m_entries.size() - i) % m_entries.size()];
-            if (entry.layout && matches(entry.key, lines, drawFont))
-                return &entry;
-        }
-        return nullptr;
-    }
+    return key.mnemonic == lines.mnemonic && key.rightToLeft == lines.rightToLeft &&
+           hasLineBreaks(key.breaks, lines) && key.text == lines.text && key.font == lines.font &&
+           key.drawFont == drawFont;
+}
 
-    ShapedEntry &insert(ShapeKey key, std::shared_ptr<QTextLayout> layout)
-    {
-        ShapedEntry &entry = m_entries[m_next];
-        m_next = (m_next + 1) % m_entries.size();
-        entry = {std::move(key), std::move(layout), {}, false};
-        return entry;
-    }
-
-private:
-    static bool matches(const ShapeKey &key, const CaptionLines &lines, const QFont &drawFont)
-    {
-        return key.mnemonic == lines.mnemonic && key.rightToLeft == lines.rightToLeft &&
-               hasLineBreaks(key.breaks, lines) && key.text == lines.text &&
-               key.font == lines.font && key.drawFont == drawFont;
-    }
-
-    std::array<ShapedEntry, 8> m_entries;
-    size_t m_next = 0;
-};
-
-ShapedRing &ring()
+RecentRing<ShapedEntry, 8> &ring()
 {
-    static ShapedRing shaped;
+    static RecentRing<ShapedEntry, 8> shaped;
     return shaped;
 }
 
@@ -114,12 +85,16 @@ ShapeKey shapeKey(const CaptionLines &lines, const QFont &drawFont)
 
 ShapedEntry *findShaped(const CaptionLines &lines, const QFont &drawFont)
 {
-    return ring().find(lines, drawFont);
+    return ring().find([&](const ShapedEntry &entry) {
+        return entry.layout && matches(entry.key, lines, drawFont);
+    });
 }
 
 ShapedEntry &keepShaped(ShapeKey key, std::shared_ptr<QTextLayout> layout)
 {
-    return ring().insert(std::move(key), std::move(layout));
+    ShapedEntry &entry = ring().next();
+    entry = {std::move(key), std::move(layout), {}, false};
+    return entry;
 }
 
 const std::vector<std::optional<QRectF>> &inkOf(ShapedEntry &entry)

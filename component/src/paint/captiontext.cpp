@@ -6,6 +6,7 @@
 #include "captionshaping.h"
 #include "fontmemo.h"
 #include "recentcache.h"
+#include "recentring.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -511,17 +512,12 @@ QRect captionQuickBound(const CaptionLines &lines)
         InkKey key;
         QRect bound;
     };
-    static std::array<std::optional<Known>, 4> known;
-    static size_t next = 0;
-    // Newest first: most asks are for the caption just measured.
-    for (size_t i = 1; i <= known.size(); ++i) {
-        const std::optional<Known> &k = known[(next + known.size() - i) % known.size()];
-        if (k && isInkKeyOf(k->key, lines))
-            return k->bound;
-    }
+    static RecentRing<std::optional<Known>, 4> known;
+    if (const auto *k = known.find(
+            [&](const std::optional<Known> &k) { return k && isInkKeyOf(k->key, lines); }))
+        return (*k)->bound;
     const QRect bound = quickBound(lines);
-    known[next] = Known{inkKey(lines), bound};
-    next = (next + 1) % known.size();
+    known.next() = Known{inkKey(lines), bound};
     return bound;
 }
 

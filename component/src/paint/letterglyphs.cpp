@@ -3,6 +3,8 @@
 
 #include "letterglyphs.h"
 
+#include "recentring.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
@@ -203,19 +205,16 @@ const Letter &letterOf(LetterFace &face, char16_t c)
     return letter;
 }
 
-// The last few faces asked for, newest first: a window's captions share one or two.
+// The last few faces asked for: a window's captions share one or two.
 class LetterFaces
 {
 public:
     LetterFace &of(const QFont &font)
     {
-        for (size_t i = 1; i <= m_faces.size(); ++i) {
-            const auto &face = m_faces[(m_next + m_faces.size() - i) % m_faces.size()];
-            if (face && face->font == font)
-                return *face;
-        }
-        auto &face = m_faces[m_next];
-        m_next = (m_next + 1) % m_faces.size();
+        if (auto *known =
+                m_faces.find([&](const auto &face) { return face && face->font == font; }))
+            return **known;
+        auto &face = m_faces.next();
         face = std::make_unique<LetterFace>();
         face->font = font;
         face->raw = QRawFont::fromFont(font);
@@ -224,11 +223,10 @@ public:
     }
 
     // The raw fonts hold font engines, which go with the application.
-    void clear() { m_faces = {}; }
+    void clear() { m_faces.clear(); }
 
 private:
-    std::array<std::unique_ptr<LetterFace>, 4> m_faces;
-    size_t m_next = 0;
+    RecentRing<std::unique_ptr<LetterFace>, 4> m_faces;
 };
 
 LetterFaces &letterFaces()
