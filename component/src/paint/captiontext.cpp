@@ -5,6 +5,7 @@
 
 #include "captionshaping.h"
 #include "fontmemo.h"
+#include "letterglyphs.h"
 #include "recentcache.h"
 #include "recentring.h"
 
@@ -376,12 +377,7 @@ std::optional<QRectF> fittedLineEnds(const CaptionLines &lines, const QFont &dra
     // What the face gives each letter is kept too: a new caption is mostly letters asked for
     // before, and asking the face for them costs more than the rest of the bound. Without
     // marks or surrogates a letter is one glyph whatever its neighbours.
-    struct Letter
-    {
-        quint32 glyph;
-        qreal advance;
-        QRectF box;
-    };
+    using Letter = LetterGlyph;
     static QFont rawOf;
     static QRawFont raw;
     // Latin letters by code, found at a glance; the rest by hash.
@@ -395,24 +391,18 @@ std::optional<QRectF> fittedLineEnds(const CaptionLines &lines, const QFont &dra
     }
     if (!raw.isValid())
         return std::nullopt;
-    auto faceLetter = [](QChar c) -> Letter {
-        const QList<quint32> glyphs = raw.glyphIndexesForString(QString(c));
-        const quint32 glyph = glyphs.size() == 1 ? glyphs.front() : 0;
-        const QList<QPointF> advances = raw.advancesForGlyphIndexes({glyph});
-        return {glyph, advances.front().x(), raw.boundingRect(glyph)};
-    };
-    auto letterOf = [&faceLetter](QChar c) -> const Letter & {
+    auto letterOf = [](QChar c) -> const Letter & {
         if (c.unicode() < latin.size()) {
             std::optional<Letter> &known = latin[c.unicode()];
             if (!known)
-                known = faceLetter(c);
+                known = letterGlyph(raw, c);
             return *known;
         }
         auto it = letters.constFind(c.unicode());
         if (it == letters.constEnd()) {
             if (letters.size() >= 4096)
                 letters.clear();
-            it = letters.insert(c.unicode(), faceLetter(c));
+            it = letters.insert(c.unicode(), letterGlyph(raw, c));
         }
         return *it;
     };
@@ -425,14 +415,14 @@ std::optional<QRectF> fittedLineEnds(const CaptionLines &lines, const QFont &dra
         for (int g = 0; g < line.length; ++g) {
             const QChar c = lines.text.at(line.start + g);
             const Letter &letter = letterOf(c);
-            total += letter.advance;
-            narrowest = qMin(narrowest, letter.advance);
+            total += letter.advance.x();
+            narrowest = qMin(narrowest, letter.advance.x());
             if (c.isSpace())
                 continue;
             if (letter.glyph == 0)
                 return std::nullopt;
             left = qMin(left, letter.box.left());
-            overhang = qMax(overhang, letter.box.right() - letter.advance);
+            overhang = qMax(overhang, letter.box.right() - letter.advance.x());
             top = qMin(top, letter.box.top());
             bottom = qMax(bottom, letter.box.bottom());
         }

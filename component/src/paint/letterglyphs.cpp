@@ -116,8 +116,7 @@ struct Letter
     bool known = false;
     bool alone = false;  // drawn by its own glyph wherever it stands
     bool paired = false; // a ligature may take it with the letter beside it
-    qreal advance = 0;
-    QRectF box;
+    LetterGlyph glyph;
 };
 
 // What a face's tables may do to the letters of a Latin run, and its letters as met. Only a
@@ -187,8 +186,8 @@ const Letter &letterOf(LetterFace &face, char16_t c)
     if (letter.known)
         return letter;
     letter.known = true;
-    const QList<quint32> glyphs = face.raw.glyphIndexesForString(QString(QChar(c)));
-    const quint32 glyph = glyphs.size() == 1 ? glyphs.front() : 0;
+    letter.glyph = letterGlyph(face.raw, QChar(c));
+    const quint32 glyph = letter.glyph.glyph;
     if (glyph == 0)
         return letter;
     // A mark or a ligature's glyph may be skipped by a lookup, which then joins the letters
@@ -198,10 +197,7 @@ const Letter &letterOf(LetterFace &face, char16_t c)
         !hb_set_has(face.changed.get(), glyph) && (kind == HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED ||
                                                    kind == HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH);
     letter.paired = hb_set_has(face.paired.get(), glyph);
-    const QList<QPointF> advances = face.raw.advancesForGlyphIndexes(QList<quint32>{glyph});
-    letter.alone = letter.alone && advances.size() == 1 && advances.front().y() == 0;
-    letter.advance = advances.value(0).x();
-    letter.box = face.raw.boundingRect(glyph);
+    letter.alone = letter.alone && letter.glyph.advance.y() == 0;
     return letter;
 }
 
@@ -247,6 +243,16 @@ bool isLatinLetter(char16_t c)
 
 } // namespace
 
+LetterGlyph letterGlyph(const QRawFont &face, QChar letter)
+{
+    const QList<quint32> glyphs = face.glyphIndexesForString(QString(letter));
+    LetterGlyph found;
+    found.glyph = glyphs.size() == 1 ? glyphs.front() : 0;
+    found.advance = face.advancesForGlyphIndexes(QList<quint32>{found.glyph}).value(0);
+    found.box = face.boundingRect(found.glyph);
+    return found;
+}
+
 std::optional<LetterRun> letterRun(QStringView text, const QFont &font, QPointF origin)
 {
     // Whether a line's trailing blanks have glyphs depends on where the line ends.
@@ -267,9 +273,9 @@ std::optional<LetterRun> letterRun(QStringView text, const QFont &font, QPointF 
         if (!letter.alone || (letter.paired && afterPaired))
             return std::nullopt;
         afterPaired = letter.paired;
-        if (!letter.box.isEmpty())
-            run.ink |= letter.box.translated(x, origin.y());
-        x += letter.advance;
+        if (!letter.glyph.box.isEmpty())
+            run.ink |= letter.glyph.box.translated(x, origin.y());
+        x += letter.glyph.advance.x();
     }
     run.advance = x - origin.x();
     return run;

@@ -10,7 +10,19 @@
 
 #include <optional>
 
+class QRawFont;
+
 namespace corvanta {
+
+// A letter's own glyph in a face, as the face's character map gives it (0: the face has none),
+// with that glyph's advance and box.
+struct LetterGlyph
+{
+    quint32 glyph = 0;
+    QPointF advance;
+    QRectF box;
+};
+LetterGlyph letterGlyph(const QRawFont &face, QChar letter);
 
 // A run of text in a face whose shaping sets each letter's own glyph after the one before.
 struct LetterRun
