@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -235,8 +236,47 @@ constexpr int boundSlack = 3;
 
 // The union of the glyphs' boxes and the underline as drawn in drawFont, relative to the
 // lines' box; none when some glyph has no face to measure it in.
+// The underline under a line's mnemonic letter, at most the line's width, below its baseline.
+QRectF underlineBox(const QFont &drawFont, QPointF lineStart, qreal baseline, qreal width)
+{
+    const QFontMetricsF fm(drawFont);
+    return QRectF(lineStart.x(), baseline, qMax<qreal>(1, width),
+                  fm.underlinePos() + 2 * fm.lineWidth() + 1);
+}
+
+// Whether the lines are drawn from their letters' glyphs, without shaping them: in the face
+// that measured them, left to right.
+bool drawnByLetters(const CaptionLines &lines, const QFont &drawFont)
+{
+    return !lines.rightToLeft && drawFont == lines.font;
+}
+
+// glyphBounds from the letters' own glyphs; none where a line's letters are not drawn so.
+std::optional<QRectF> letterBounds(const CaptionLines &lines)
+{
+    QRectF bounds;
+    for (size_t i = 0; i < lines.lines.size(); ++i) {
+        const CaptionLines::Line &line = lines.lines[i];
+        const QPointF start(lineX(lines, lines.size.width(), line.width),
+                            int(i) * lines.pitch + lines.ascent);
+        const auto run =
+            letterRun(QStringView(lines.text).mid(line.start, line.length), lines.font, start);
+        if (!run || run->advance != line.width)
+            return std::nullopt;
+        if (!run->ink.isEmpty())
+            bounds |= run->ink;
+        if (lines.mnemonic >= line.start && lines.mnemonic < line.start + line.length)
+            bounds |= underlineBox(lines.font, start, start.y(), line.width);
+    }
+    return bounds;
+}
+
 std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFont)
 {
+    if (drawnByLetters(lines, drawFont)) {
+        if (const auto bounds = letterBounds(lines))
+            return bounds;
+    }
     const Shaped shaped = shapedLines(lines, drawFont);
     if (shaped.lineCount() != lines.lines.size())
         return std::nullopt;
@@ -251,14 +291,8 @@ std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFo
         if (!ink[i]->isEmpty())
             bounds |= ink[i]->translated(at);
         if (lines.mnemonic >= lines.lines[i].start &&
-            lines.mnemonic < lines.lines[i].start + lines.lines[i].length) {
-            // The underline runs under the letter, at most the line's width, below the
-            // baseline.
-            const QFontMetricsF fm(drawFont);
-            const qreal baseline = at.y() + drawn.ascent();
-            bounds |= QRectF(at.x(), baseline, qMax<qreal>(1, drawn.naturalTextWidth()),
-                             fm.underlinePos() + 2 * fm.lineWidth() + 1);
-        }
+            lines.mnemonic < lines.lines[i].start + lines.lines[i].length)
+            bounds |= underlineBox(drawFont, at, at.y() + drawn.ascent(), drawn.naturalTextWidth());
     }
     return bounds;
 }
@@ -679,6 +713,23 @@ const CaptionLines &layOutCaption(const QString &caption, const QFont &font, int
     out.ascent = fm.ascent;
     out.pitch = qMax(fm.height, fm.lineSpacing);
 
+    // A line of letters that ends inside the width, every glyph with it, is not broken: Qt
+    // breaks only where the text up to a break, and the glyph before it, run past the line.
+    // Its width is its letters' advances, and no layout is needed to find it.
+    const int lineWidth = qMax(1, width);
+    if (!out.rightToLeft) {
+        const auto run = letterRun(out.text, out.font, QPointF());
+        if (run && run->advance <= width && run->ink.right() <= lineWidth) {
+            out.lines.push_back({0, int(out.text.size()), run->advance});
+            out.size = QSize(int(std::ceil(run->advance - 0.01)), fm.height);
+            // As fitsOnOneLine finds it.
+            const int box = out.size.width();
+            const bool fits = run->advance <= box && run->ink.right() <= box;
+            return aligned(
+                oneLine.insert(oneLineProbe.key(), {std::move(out), fits ? box : width}, 1).lines);
+        }
+    }
+
     // At blanks; only a word wider than the line breaks inside, and then the caption asks
     // for that word's width, so a layout looking for room that holds it looks further.
     const auto shaped = std::make_shared<QTextLayout>(out.text, out.font);
@@ -692,7 +743,7 @@ const CaptionLines &layOutCaption(const QString &caption, const QFont &font, int
         out.lines.clear();
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(qMax(1, width));
+            line.setLineWidth(lineWidth);
             line.setPosition(QPointF(0, 0));
             out.lines.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
         }
@@ -769,6 +820,30 @@ void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
 void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
                       const QFont &drawFont, const std::vector<CaptionCopy> &copies)
 {
+    // Shaping a caption costs more than drawing it: lines of letters are drawn from their
+    // glyphs, as the shaped lines would draw them. An underlined letter is the layout's.
+    if (drawnByLetters(lines, drawFont) && lines.mnemonic < 0) {
+        QVarLengthArray<QGlyphRun, 2> runs;
+        for (const CaptionLines::Line &line : lines.lines) {
+            auto glyphs =
+                letterGlyphs(QStringView(lines.text).mid(line.start, line.length), lines.font);
+            if (!glyphs || glyphs->advance != line.width)
+                break;
+            runs.push_back(std::move(glyphs->run));
+        }
+        if (size_t(runs.size()) == lines.lines.size()) {
+            for (const CaptionCopy &copy : copies) {
+                p.setPen(copy.color);
+                const QRect at = box.translated(copy.offset);
+                for (size_t i = 0; i < lines.lines.size(); ++i)
+                    p.drawGlyphRun(
+                        QPointF(at.left() + lineX(lines, at.width(), lines.lines[i].width),
+                                at.top() + int(i) * lines.pitch + lines.ascent),
+                        runs[qsizetype(i)]);
+            }
+            return;
+        }
+    }
     const Shaped shaped = shapedLines(lines, drawFont);
     for (const CaptionCopy &copy : copies) {
         p.setPen(copy.color);

@@ -14,6 +14,7 @@
 #include <hb.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace corvanta {
@@ -197,7 +198,10 @@ const Letter &letterOf(LetterFace &face, char16_t c)
         !hb_set_has(face.changed.get(), glyph) && (kind == HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED ||
                                                    kind == HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH);
     letter.paired = hb_set_has(face.paired.get(), glyph);
-    letter.alone = letter.alone && letter.glyph.advance.y() == 0;
+    // Qt's layout rounds the advances of a face that is not placed in fractions of a pixel;
+    // a whole one stays as it is.
+    const QPointF advance = letter.glyph.advance;
+    letter.alone = letter.alone && advance.y() == 0 && advance.x() == std::floor(advance.x());
     return letter;
 }
 
@@ -253,32 +257,78 @@ LetterGlyph letterGlyph(const QRawFont &face, QChar letter)
     return found;
 }
 
-std::optional<LetterRun> letterRun(QStringView text, const QFont &font, QPointF origin)
+namespace {
+
+// The face of a run whose letters may each be its own glyph; nullptr where they may not.
+LetterFace *simpleFace(QStringView text, const QFont &font)
 {
     // Whether a line's trailing blanks have glyphs depends on where the line ends.
     if (text.isEmpty() || text.back().isSpace())
-        return std::nullopt;
+        return nullptr;
     for (const QChar c : text) {
         if (!isLatinLetter(c.unicode()))
-            return std::nullopt;
+            return nullptr;
     }
     LetterFace &face = letterFaces().of(font);
-    if (!face.letters)
-        return std::nullopt;
-    LetterRun run;
-    qreal x = origin.x();
+    return face.letters ? &face : nullptr;
+}
+
+// Calls each(letter, x) for the run's letters in turn, x the pen's position before each;
+// false, part way through, at a letter that is not drawn by its own glyph there.
+template <typename Each> bool eachLetter(LetterFace &face, QStringView text, Each each)
+{
+    qreal x = 0;
     bool afterPaired = false;
     for (const QChar c : text) {
         const Letter &letter = letterOf(face, c.unicode());
         if (!letter.alone || (letter.paired && afterPaired))
-            return std::nullopt;
+            return false;
         afterPaired = letter.paired;
-        if (!letter.glyph.box.isEmpty())
-            run.ink |= letter.glyph.box.translated(x, origin.y());
+        each(letter.glyph, x);
         x += letter.glyph.advance.x();
     }
-    run.advance = x - origin.x();
+    return true;
+}
+
+} // namespace
+
+std::optional<LetterRun> letterRun(QStringView text, const QFont &font, QPointF origin)
+{
+    LetterFace *face = simpleFace(text, font);
+    if (!face)
+        return std::nullopt;
+    LetterRun run;
+    const bool simple = eachLetter(*face, text, [&](const LetterGlyph &glyph, qreal x) {
+        if (!glyph.box.isEmpty())
+            run.ink |= glyph.box.translated(origin.x() + x, origin.y());
+        run.advance = x + glyph.advance.x();
+    });
+    if (!simple)
+        return std::nullopt;
     return run;
+}
+
+std::optional<LetterGlyphs> letterGlyphs(QStringView text, const QFont &font)
+{
+    LetterFace *face = simpleFace(text, font);
+    if (!face)
+        return std::nullopt;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(text.size());
+    positions.reserve(text.size());
+    LetterGlyphs glyphs;
+    const bool simple = eachLetter(*face, text, [&](const LetterGlyph &glyph, qreal x) {
+        indexes.push_back(glyph.glyph);
+        positions.push_back(QPointF(x, 0));
+        glyphs.advance = x + glyph.advance.x();
+    });
+    if (!simple)
+        return std::nullopt;
+    glyphs.run.setRawFont(face->raw);
+    glyphs.run.setGlyphIndexes(indexes);
+    glyphs.run.setPositions(positions);
+    return glyphs;
 }
 
 } // namespace corvanta

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPointF>
 #include <QRectF>
 #include <QStringView>
@@ -35,7 +36,18 @@ struct LetterRun
 // glyphs alone; none unless the face's tables leave each of these letters one glyph of its
 // own at its own advance: Latin letters the face has, with no ligature, kerning, contextual
 // form or other default-on lookup that could take them, and no spacing the font adds. A run
-// ending in a blank is left to the glyphs.
+// ending in a blank is left to the glyphs. Each letter's advance is a whole pixel, which Qt's
+// layout keeps as it is.
 std::optional<LetterRun> letterRun(QStringView text, const QFont &font, QPointF origin);
+
+// The same run's glyphs in its face, the first at the origin on the baseline, for
+// QPainter::drawGlyphRun to draw as a QTextLine of the text draws them; none where letterRun
+// gives none.
+struct LetterGlyphs
+{
+    QGlyphRun run;
+    qreal advance = 0;
+};
+std::optional<LetterGlyphs> letterGlyphs(QStringView text, const QFont &font);
 
 } // namespace corvanta
