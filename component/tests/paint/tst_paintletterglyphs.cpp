@@ -4,16 +4,22 @@
 // A caption's glyph boxes taken from its letters: where a face's tables leave each letter one
 // glyph at its own advance, the boxes are exactly those of the glyphs Qt lays out; where they
 // may join, kern or replace letters, or the run has letters outside Latin, the letters are not
-// used at all.
+// used at all. The same letters drawn as a glyph run draw Qt's pixels, and a caption measured
+// from them breaks where Qt's layout breaks it.
 #include "lookcases.h"
+#include "paint/captiontext.h"
 #include "paint/letterglyphs.h"
 
 #include <corvanta/buttonfont.h>
 
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTest>
 #include <QTextLayout>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -27,11 +33,14 @@ enum class Expect
 };
 
 // The union of the glyph boxes of text laid out on one line, the first at the line's start.
+// Its glyphs and their places on the line, and the line drawn at each scale in black.
 struct LaidOut
 {
     QRectF ink;
     qreal naturalWidth = 0;
     qreal baseline = 0;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
 };
 
 LaidOut laidOut(const QString &text, const QFont &font)
@@ -43,7 +52,7 @@ LaidOut laidOut(const QString &text, const QFont &font)
     line.setLineWidth(10000);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    LaidOut out{{}, line.naturalTextWidth(), line.ascent()};
+    LaidOut out{{}, line.naturalTextWidth(), line.ascent(), {}, {}};
     for (const QGlyphRun &run : line.glyphRuns()) {
         const QRawFont face = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
@@ -53,8 +62,23 @@ LaidOut laidOut(const QString &text, const QFont &font)
             if (!box.isEmpty())
                 out.ink |= box.translated(positions.at(g));
         }
+        out.glyphs += glyphs;
+        out.positions += positions;
     }
     return out;
+}
+
+// What draw paints on a transparent canvas at the scale, a pixel and a half in from its corner
+// (as a centred line may start), in black.
+template <typename Draw> QImage drawn(qreal scale, Draw draw)
+{
+    QImage image(QSize(160, 24) * 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    p.setPen(Qt::black);
+    draw(p, QPointF(1.5, 2));
+    return image;
 }
 
 QFont buttonFont()
@@ -132,6 +156,84 @@ private slots:
             QCOMPARE(run->ink, glyphs.ink);
             QCOMPARE(run->advance, glyphs.naturalWidth);
         }
+
+        const auto letters = corvanta::letterGlyphs(text, font);
+        QCOMPARE(bool(letters), bool(run));
+        if (!letters)
+            return;
+        QCOMPARE(letters->advance, glyphs.naturalWidth);
+        QCOMPARE(letters->run.glyphIndexes(), glyphs.glyphs);
+        QList<QPointF> onLine;
+        for (const QPointF &at : letters->run.positions())
+            onLine << at + QPointF(0, glyphs.baseline);
+        QCOMPARE(onLine, glyphs.positions);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(10000);
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        for (const qreal scale : {1.0, 1.25, 2.0}) {
+            const QImage byQt = drawn(scale, [&](QPainter &p, QPointF at) { line.draw(&p, at); });
+            const QImage byLetters = drawn(scale, [&](QPainter &p, QPointF at) {
+                p.drawGlyphRun(at + QPointF(0, glyphs.baseline), letters->run);
+            });
+            QVERIFY2(byLetters == byQt, qPrintable(u"at scale %1"_s.arg(scale)));
+        }
+    }
+
+    // Lines measured from the letters must break where Qt's own layout breaks them: at the
+    // caption's width and a pixel either side.
+    void captionBreaksAsQtDoes_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("slack"); // the width tried, past the caption's own
+
+        for (const QString &caption : {u"Item 1000.42"_s, u"Olive theme"_s, u"W"_s,
+                                       u"Custom color"_s, u"a very long caption of words"_s}) {
+            for (const int slack : {-1, 0, 1}) {
+                QTest::addRow("%s, %+d", qPrintable(caption), slack) << caption << slack;
+            }
+        }
+    }
+
+    void captionBreaksAsQtDoes()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, slack);
+        const QFont font = buttonFont();
+        const LaidOut natural = laidOut(caption, font);
+        const int width = int(std::ceil(natural.naturalWidth)) + slack;
+
+        // Qt's lines at the width: at blanks, or anywhere where a word is wider.
+        QTextLayout layout(caption, font);
+        QList<std::pair<int, int>> expected;
+        qreal widest = 0;
+        for (const auto wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+            QTextOption option;
+            option.setWrapMode(wrap);
+            layout.setTextOption(option);
+            expected.clear();
+            widest = 0;
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                expected << std::pair(line.textStart(), line.textLength());
+                widest = qMax(widest, line.naturalTextWidth());
+            }
+            layout.endLayout();
+            if (widest <= width)
+                break;
+        }
+
+        const corvanta::CaptionLines &lines =
+            corvanta::layOutCaption(caption, font, width, false, Qt::AlignLeft);
+        QList<std::pair<int, int>> actual;
+        for (const auto &line : lines.lines)
+            actual << std::pair(line.start, line.length);
+        QCOMPARE(actual, expected);
+        if (expected.size() == 1)
+            QCOMPARE(lines.lines.front().width, natural.naturalWidth);
     }
 };
 
