@@ -29,10 +29,6 @@ int main(int argc, char *argv[])
             if (i > 0 && !reader.jumpToNextImage())
                 break;
             QImage image = reader.read();
-            // An opaque picture keeps three bytes a pixel: the first frame's pages of the
-            // program file are a quarter fewer, and drawing converts a line at a time.
-            if (!image.isNull() && !image.hasAlphaChannel())
-                image.convertTo(QImage::Format_RGB888);
             if (!image.isNull())
                 images << image;
         }

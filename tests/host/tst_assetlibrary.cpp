@@ -30,8 +30,7 @@ void AssetLibraryTest::picturesAreTheirFiles_data()
 
 void AssetLibraryTest::picturesAreTheirFiles()
 {
-    // A picture decoded when the program was built must have the pixels its file decodes to
-    // now (an opaque one is kept in three bytes a pixel).
+    // A picture decoded when the program was built must be the one its file decodes to now.
     QFETCH(QString, name);
     host::AssetLibrary library;
     const PictureAsset asset = library.picture(name);
@@ -40,12 +39,8 @@ void AssetLibraryTest::picturesAreTheirFiles()
     QCOMPARE(asset.name(), name);
     QCOMPARE(asset.form(), file.form());
     QCOMPARE(asset.images().size(), file.images().size());
-    for (qsizetype i = 0; i < file.images().size(); ++i) {
-        const QImage &decoded = asset.images()[i];
-        QCOMPARE(decoded.hasAlphaChannel(), file.images()[i].hasAlphaChannel());
-        QCOMPARE(decoded.convertToFormat(QImage::Format_ARGB32),
-                 file.images()[i].convertToFormat(QImage::Format_ARGB32));
-    }
+    for (qsizetype i = 0; i < file.images().size(); ++i)
+        QCOMPARE(asset.images()[i], file.images()[i]);
 }
 
 void AssetLibraryTest::windowIconIsItsFile()
