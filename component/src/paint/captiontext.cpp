@@ -234,8 +234,6 @@ InkKey inkKey(const CaptionLines &lines)
 // rounding stay well within it.
 constexpr int boundSlack = 3;
 
-// The union of the glyphs' boxes and the underline as drawn in drawFont, relative to the
-// lines' box; none when some glyph has no face to measure it in.
 // The underline under a line's mnemonic letter, at most the line's width, below its baseline.
 QRectF underlineBox(const QFont &drawFont, QPointF lineStart, qreal baseline, qreal width)
 {
@@ -271,6 +269,8 @@ std::optional<QRectF> letterBounds(const CaptionLines &lines)
     return bounds;
 }
 
+// The union of the glyphs' boxes and the underline as drawn in drawFont, relative to the
+// lines' box; none when some glyph has no face to measure it in.
 std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFont)
 {
     if (drawnByLetters(lines, drawFont)) {
