@@ -32,8 +32,8 @@ enum class Expect
     EitherWay, // whichever, but never different from the glyphs
 };
 
-// The union of the glyph boxes of text laid out on one line, the first at the line's start.
-// Its glyphs and their places on the line, and the line drawn at each scale in black.
+// The union of the glyph boxes of text laid out on one line, the first at the line's start,
+// and its glyphs with their places on the line.
 struct LaidOut
 {
     QRectF ink;
