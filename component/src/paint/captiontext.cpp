@@ -821,8 +821,11 @@ void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
                       const QFont &drawFont, const std::vector<CaptionCopy> &copies)
 {
     // Shaping a caption costs more than drawing it: lines of letters are drawn from their
-    // glyphs, as the shaped lines would draw them. An underlined letter is the layout's.
-    if (drawnByLetters(lines, drawFont) && lines.mnemonic < 0) {
+    // glyphs, as the shaped lines would draw them. An underlined letter, and the lines a font
+    // underlines or strikes out, are the layout's to draw.
+    const QFont &font = lines.font;
+    if (drawnByLetters(lines, drawFont) && lines.mnemonic < 0 && !font.underline() &&
+        !font.strikeOut() && !font.overline()) {
         QVarLengthArray<QGlyphRun, 2> runs;
         for (const CaptionLines::Line &line : lines.lines) {
             auto glyphs =

@@ -182,6 +182,53 @@ private slots:
         }
     }
 
+    // A caption drawn from its letters' glyphs must draw what Qt's layout of it draws, in a
+    // face the rasteriser emboldens or slants, and with the decorations of its font.
+    void captionDrawsAsQtDoes_data()
+    {
+        QTest::addColumn<QFont>("font");
+        const QFont plain = buttonFont();
+        QFont underlined = plain;
+        underlined.setUnderline(true);
+        QFont struck = plain;
+        struck.setStrikeOut(true);
+        QFont overlined = plain;
+        overlined.setOverline(true);
+        QFont bold = plain;
+        bold.setWeight(QFont::Bold);
+        QFont italic = plain;
+        italic.setItalic(true);
+        QTest::newRow("plain") << plain;
+        QTest::newRow("bold") << bold;
+        QTest::newRow("italic") << italic;
+        QTest::newRow("underlined") << underlined;
+        QTest::newRow("struck out") << struck;
+        QTest::newRow("overlined") << overlined;
+    }
+
+    void captionDrawsAsQtDoes()
+    {
+        QFETCH(QFont, font);
+        const QString caption = u"Item 1000.42"_s;
+        const corvanta::CaptionLines &lines =
+            corvanta::layOutCaption(caption, font, 200, false, Qt::AlignLeft);
+        QCOMPARE(lines.lines.size(), size_t(1));
+        QTextLayout layout(lines.text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(10000);
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        const QImage byQt = drawn(1, [&](QPainter &p, QPointF at) {
+            line.draw(&p, QPointF(std::floor(at.x()), at.y() + lines.ascent - line.ascent()));
+        });
+        const QImage byCaption = drawn(1, [&](QPainter &p, QPointF at) {
+            corvanta::drawCaptionLines(p, QRect(QPoint(int(at.x()), int(at.y())), lines.size),
+                                       lines, font);
+        });
+        QVERIFY(byCaption == byQt);
+    }
+
     // Lines measured from the letters must break where Qt's own layout breaks them: at the
     // caption's width and a pixel either side.
     void captionBreaksAsQtDoes_data()
