@@ -242,23 +242,33 @@ QRectF underlineBox(const QFont &drawFont, QPointF lineStart, qreal baseline, qr
                   fm.underlinePos() + 2 * fm.lineWidth() + 1);
 }
 
-// Whether the lines are drawn from their letters' glyphs, without shaping them: in the face
-// that measured them, left to right.
-bool drawnByLetters(const CaptionLines &lines, const QFont &drawFont)
+// Whether the lines' glyphs may be placed from their letters, without shaping them: in the
+// face that measured them, left to right.
+bool placedByLetters(const CaptionLines &lines, const QFont &drawFont)
 {
     return !lines.rightToLeft && drawFont == lines.font;
 }
 
-// glyphBounds from the letters' own glyphs; none where a line's letters are not drawn so.
+QStringView lineText(const CaptionLines &lines, size_t i)
+{
+    return QStringView(lines.text).mid(lines.lines[i].start, lines.lines[i].length);
+}
+
+// Where line i of a box of the width starts on its baseline, relative to the box.
+QPointF lineStart(const CaptionLines &lines, size_t i, int boxWidth)
+{
+    return QPointF(lineX(lines, boxWidth, lines.lines[i].width),
+                   int(i) * lines.pitch + lines.ascent);
+}
+
+// glyphBounds from the letters' own glyphs; none where a line's letters are not placed so.
 std::optional<QRectF> letterBounds(const CaptionLines &lines)
 {
     QRectF bounds;
     for (size_t i = 0; i < lines.lines.size(); ++i) {
         const CaptionLines::Line &line = lines.lines[i];
-        const QPointF start(lineX(lines, lines.size.width(), line.width),
-                            int(i) * lines.pitch + lines.ascent);
-        const auto run =
-            letterRun(QStringView(lines.text).mid(line.start, line.length), lines.font, start);
+        const QPointF start = lineStart(lines, i, lines.size.width());
+        const auto run = letterRun(lineText(lines, i), lines.font, start);
         if (!run || run->advance != line.width)
             return std::nullopt;
         if (!run->ink.isEmpty())
@@ -273,7 +283,7 @@ std::optional<QRectF> letterBounds(const CaptionLines &lines)
 // lines' box; none when some glyph has no face to measure it in.
 std::optional<QRectF> glyphBounds(const CaptionLines &lines, const QFont &drawFont)
 {
-    if (drawnByLetters(lines, drawFont)) {
+    if (placedByLetters(lines, drawFont)) {
         if (const auto bounds = letterBounds(lines))
             return bounds;
     }
@@ -821,16 +831,12 @@ void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
                       const QFont &drawFont, const std::vector<CaptionCopy> &copies)
 {
     // Shaping a caption costs more than drawing it: lines of letters are drawn from their
-    // glyphs, as the shaped lines would draw them. An underlined letter, and the lines a font
-    // underlines or strikes out, are the layout's to draw.
-    const QFont &font = lines.font;
-    if (drawnByLetters(lines, drawFont) && lines.mnemonic < 0 && !font.underline() &&
-        !font.strikeOut() && !font.overline()) {
+    // glyphs, as the shaped lines would draw them. An underlined letter is the layout's.
+    if (placedByLetters(lines, drawFont) && lines.mnemonic < 0) {
         QVarLengthArray<QGlyphRun, 2> runs;
-        for (const CaptionLines::Line &line : lines.lines) {
-            auto glyphs =
-                letterGlyphs(QStringView(lines.text).mid(line.start, line.length), lines.font);
-            if (!glyphs || glyphs->advance != line.width)
+        for (size_t i = 0; i < lines.lines.size(); ++i) {
+            auto glyphs = letterGlyphs(lineText(lines, i), lines.font);
+            if (!glyphs || glyphs->advance != lines.lines[i].width)
                 break;
             runs.push_back(std::move(glyphs->run));
         }
@@ -839,10 +845,8 @@ void drawCaptionLines(QPainter &p, const QRect &box, const CaptionLines &lines,
                 p.setPen(copy.color);
                 const QRect at = box.translated(copy.offset);
                 for (size_t i = 0; i < lines.lines.size(); ++i)
-                    p.drawGlyphRun(
-                        QPointF(at.left() + lineX(lines, at.width(), lines.lines[i].width),
-                                at.top() + int(i) * lines.pitch + lines.ascent),
-                        runs[qsizetype(i)]);
+                    p.drawGlyphRun(at.topLeft() + lineStart(lines, i, at.width()),
+                                   runs[qsizetype(i)]);
             }
             return;
         }

@@ -310,6 +310,8 @@ std::optional<LetterRun> letterRun(QStringView text, const QFont &font, QPointF 
 
 std::optional<LetterGlyphs> letterGlyphs(QStringView text, const QFont &font)
 {
+    if (font.underline() || font.strikeOut() || font.overline())
+        return std::nullopt;
     LetterFace *face = simpleFace(text, font);
     if (!face)
         return std::nullopt;

@@ -42,7 +42,8 @@ std::optional<LetterRun> letterRun(QStringView text, const QFont &font, QPointF 
 
 // The same run's glyphs in its face, the first at the origin on the baseline, for
 // QPainter::drawGlyphRun to draw as a QTextLine of the text draws them; none where letterRun
-// gives none.
+// gives none, or where the font underlines, strikes out or overlines (a glyph run draws no
+// such lines).
 struct LetterGlyphs
 {
     QGlyphRun run;
