@@ -43,15 +43,22 @@ struct LaidOut
     QList<QPointF> positions;
 };
 
-LaidOut laidOut(const QString &text, const QFont &font)
+// The layout's text on one line, at its start.
+QTextLine oneLine(QTextLayout &layout)
 {
-    QTextLayout layout(text, font);
-    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(10000);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
+    return line;
+}
+
+LaidOut laidOut(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    const QTextLine line = oneLine(layout);
     LaidOut out{{}, line.naturalTextWidth(), line.ascent(), {}, {}};
     for (const QGlyphRun &run : line.glyphRuns()) {
         const QRawFont face = run.rawFont();
@@ -168,11 +175,7 @@ private slots:
             onLine << at + QPointF(0, glyphs.baseline);
         QCOMPARE(onLine, glyphs.positions);
         QTextLayout layout(text, font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(10000);
-        line.setPosition(QPointF(0, 0));
-        layout.endLayout();
+        const QTextLine line = oneLine(layout);
         for (const qreal scale : {1.0, 1.25, 2.0}) {
             const QImage byQt = drawn(scale, [&](QPainter &p, QPointF at) { line.draw(&p, at); });
             const QImage byLetters = drawn(scale, [&](QPainter &p, QPointF at) {
@@ -214,11 +217,7 @@ private slots:
             corvanta::layOutCaption(caption, font, 200, false, Qt::AlignLeft);
         QCOMPARE(lines.lines.size(), size_t(1));
         QTextLayout layout(lines.text, font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(10000);
-        line.setPosition(QPointF(0, 0));
-        layout.endLayout();
+        const QTextLine line = oneLine(layout);
         const QImage byQt = drawn(1, [&](QPainter &p, QPointF at) {
             line.draw(&p, QPointF(std::floor(at.x()), at.y() + lines.ascent - line.ascent()));
         });
