@@ -192,16 +192,15 @@ const Letter &letterOf(LetterFace &face, char16_t c)
     if (glyph == 0)
         return letter;
     // A mark or a ligature's glyph may be skipped by a lookup, which then joins the letters
-    // either side of it.
+    // either side of it. Qt's layout rounds the advances of a face that is not placed in
+    // fractions of a pixel; a whole one stays as it is.
     const hb_ot_layout_glyph_class_t kind = hb_ot_layout_get_glyph_class(face.hb.get(), glyph);
-    letter.alone =
-        !hb_set_has(face.changed.get(), glyph) && (kind == HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED ||
-                                                   kind == HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH);
-    letter.paired = hb_set_has(face.paired.get(), glyph);
-    // Qt's layout rounds the advances of a face that is not placed in fractions of a pixel;
-    // a whole one stays as it is.
     const QPointF advance = letter.glyph.advance;
-    letter.alone = letter.alone && advance.y() == 0 && advance.x() == std::floor(advance.x());
+    letter.alone = !hb_set_has(face.changed.get(), glyph) &&
+                   (kind == HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED ||
+                    kind == HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH) &&
+                   advance.y() == 0 && advance.x() == std::floor(advance.x());
+    letter.paired = hb_set_has(face.paired.get(), glyph);
     return letter;
 }
 
